@@ -1,0 +1,51 @@
+#include "kit/BitmapData.h"
+
+#include <utility>
+
+#include "kit/Backend.h"
+#include "kit/Files.h"
+#include "kit/Log.h"
+#include "kit/Runtime.h"
+
+namespace kit {
+
+BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      transparent_(transparent),
+      pixels_(static_cast<std::size_t>(width_) * height_, transparent ? fillColor : (fillColor | 0xFF000000)) {}
+
+BitmapData::BitmapData(int width, int height, std::vector<std::uint32_t> argbPixels)
+    : width_(width), height_(height), pixels_(std::move(argbPixels)) {}
+
+std::shared_ptr<BitmapData> BitmapData::load(const std::string& fileName) {
+  std::string error;
+  auto decoded = backend::decodeImage(Files::resolve(fileName), error);
+  if (!decoded) {
+    Log::info("BitmapData", __LINE__, "cannot load picture \"" + fileName + "\": " + error);
+    return nullptr;
+  }
+  return decoded;
+}
+
+std::uint32_t BitmapData::getPixel32(int x, int y) const {
+  if (disposed_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
+  if (disposed_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  pixels_[static_cast<std::size_t>(y) * width_ + x] = transparent_ ? argb : (argb | 0xFF000000);
+  ++version_;
+  Runtime::get().markChanged();
+}
+
+void BitmapData::dispose() {
+  if (disposed_) return;
+  disposed_ = true;
+  std::vector<std::uint32_t>().swap(pixels_);
+  ++version_;
+  Runtime::get().markChanged();
+}
+
+}  // namespace kit

@@ -1,0 +1,124 @@
+#include "kit/DisplayObjectContainer.h"
+
+#include <algorithm>
+
+#include "kit/Stage.h"
+
+namespace kit {
+
+namespace {
+
+void collect(const std::shared_ptr<DisplayObject>& object, std::vector<std::shared_ptr<DisplayObject>>& out) {
+  out.push_back(object);
+  if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(object))
+    for (const auto& child : container->children()) collect(child, out);
+}
+
+// Notifies `root` and then its descendants, as they were when the notice began. A handler may change the
+// tree: an object whose stage state no longer matches the notice by its turn is passed over, and one added
+// meanwhile has had its own notice from its own addChild.
+void notifySubtree(const std::shared_ptr<DisplayObject>& root, const char* type, bool onStage) {
+  std::vector<std::shared_ptr<DisplayObject>> subtree;
+  collect(root, subtree);
+  for (const auto& object : subtree) {
+    if ((object->stage() != nullptr) != onStage) continue;
+    Event event(type);
+    object->dispatchEvent(event);
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(const std::shared_ptr<DisplayObject>& child) {
+  return addChildAt(child, child && child->parent().get() == this ? numChildren() - 1 : numChildren());
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(const std::shared_ptr<DisplayObject>& child,
+                                                                   int index) {
+  if (!child) return nullptr;
+  if (auto asContainer = dynamic_cast<const DisplayObjectContainer*>(child.get()))
+    if (asContainer->contains(this)) return nullptr;  // into itself or into one of its descendants
+
+  if (child->parent().get() == this) {
+    if (index < 0 || index >= numChildren()) return nullptr;
+    children_.erase(children_.begin() + getChildIndex(child.get()));
+    children_.insert(children_.begin() + index, child);
+    changed();
+    return child;
+  }
+  if (index < 0 || index > numChildren()) return nullptr;
+  if (auto oldParent = child->parent()) oldParent->removeChild(child);
+  insert(child, std::min(index, numChildren()));
+  if (stage()) notifySubtree(child, Event::ADDED_TO_STAGE, true);
+  return child;
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(const std::shared_ptr<DisplayObject>& child) {
+  if (!child || child->parent().get() != this) return nullptr;
+  const bool wasOnStage = stage() != nullptr;
+  auto keep = child;  // the notices may run after the last other owner let go
+  detach(keep);
+  if (wasOnStage) notifySubtree(keep, Event::REMOVED_FROM_STAGE, false);
+  return keep;
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) {
+  auto child = getChildAt(index);
+  return child ? removeChild(child) : nullptr;
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildAt(int index) const {
+  if (index < 0 || index >= numChildren()) return nullptr;
+  return children_[index];
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(const std::string& name) const {
+  for (const auto& child : children_)
+    if (child->name() == name) return child;
+  return nullptr;
+}
+
+int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
+  for (int i = 0; i < numChildren(); ++i)
+    if (children_[i].get() == child) return i;
+  return -1;
+}
+
+bool DisplayObjectContainer::contains(const DisplayObject* object) const {
+  for (const DisplayObject* o = object; o; o = o->parent().get())
+    if (o == this) return true;
+  return false;
+}
+
+void DisplayObjectContainer::insert(const std::shared_ptr<DisplayObject>& child, int index) {
+  children_.insert(children_.begin() + index, child);
+  child->parent_ = std::static_pointer_cast<DisplayObjectContainer>(shared_from_this());
+  changed();
+}
+
+void DisplayObjectContainer::detach(const std::shared_ptr<DisplayObject>& child) {
+  children_.erase(children_.begin() + getChildIndex(child.get()));
+  child->parent_.reset();
+  changed();
+}
+
+Rectangle DisplayObjectContainer::boundsUnder(const Matrix& toSpace) const {
+  Rectangle bounds;
+  for (const auto& child : children_) {
+    Matrix m = child->matrix();
+    m.concat(toSpace);
+    bounds = bounds.united(child->boundsUnder(m));
+  }
+  return bounds;
+}
+
+bool DisplayObjectContainer::hitsContent(const Point& local) const {
+  for (const auto& child : children_) {
+    Matrix toChild = child->matrix();
+    toChild.invert();
+    if (child->hitsContent(toChild.transformPoint(local))) return true;
+  }
+  return false;
+}
+
+}  // namespace kit

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace kit {
+
+// The system log: one line at informational priority, "<file>:<line>: <message>".
+struct Log {
+  static void info(const std::string& file, int line, const std::string& message);
+};
+
+}  // namespace kit

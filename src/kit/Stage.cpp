@@ -1,0 +1,132 @@
+#include "kit/Stage.h"
+
+#include "kit/MouseEvent.h"
+#include "kit/Runtime.h"
+#include "kit/TouchEvent.h"
+
+namespace kit {
+
+namespace {
+
+struct Hit {
+  bool hit = false;
+  std::shared_ptr<InteractiveObject> target;  // null while no ancestor that takes pointer events is known
+};
+
+// Walks from the top child down. A hit on content that takes no events of its own goes to the nearest
+// ancestor that does; a container whose children take no events takes the hit of anything inside it.
+Hit hitTest(const std::shared_ptr<DisplayObject>& object, const Matrix& parentToStage, const Point& stagePoint) {
+  if (!object->visible()) return {};
+  Matrix toStage = object->matrix();
+  toStage.concat(parentToStage);
+  auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(object);
+  if (!container) {
+    Matrix toLocal = toStage;
+    toLocal.invert();
+    return {object->hitsContent(toLocal.transformPoint(stagePoint)), nullptr};
+  }
+  if (!container->mouseEnabled() && !container->mouseChildren()) return {};
+  const auto children = container->children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    Hit h = hitTest(*it, toStage, stagePoint);
+    if (!h.hit) continue;
+    if (!container->mouseChildren()) return {true, container};
+    if (h.target) return h;
+    return {true, container->mouseEnabled() ? container : nullptr};
+  }
+  return {};
+}
+
+}  // namespace
+
+std::shared_ptr<Stage> Stage::stage() const {
+  return std::static_pointer_cast<Stage>(std::const_pointer_cast<EventDispatcher>(shared_from_this()));
+}
+
+void Stage::setSize(int width, int height) {
+  width_ = width;
+  height_ = height;
+  changed();
+  Event event(RESIZE);
+  dispatchEvent(event);
+}
+
+void Stage::setColor(std::uint32_t rgb) {
+  color_ = rgb & 0xFFFFFF;
+  changed();
+}
+
+std::shared_ptr<InteractiveObject> Stage::pointerTarget(double stageX, double stageY) {
+  const Point p{stageX, stageY};
+  const auto children = this->children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    Hit h = hitTest(*it, Matrix(), p);
+    if (h.hit) return h.target ? h.target : std::static_pointer_cast<InteractiveObject>(stage());
+  }
+  return std::static_pointer_cast<InteractiveObject>(stage());
+}
+
+void Stage::deliver(Event& event, double stageX, double stageY) {
+  auto target = pointerTarget(stageX, stageY);
+  // The path is fixed before the first listener runs.
+  std::vector<std::shared_ptr<DisplayObject>> path;
+  for (std::shared_ptr<DisplayObject> o = target; o; o = o->parent()) path.push_back(o);
+  if (path.back().get() != this) path.push_back(stage());  // the target left the stage's tree meanwhile
+  event.target_ = target;
+  for (const auto& node : path) {
+    node->invokeListeners(event);
+    if (event.propagationStopped() || !event.bubbles()) break;
+  }
+}
+
+void Stage::deliverMouse(const char* type, const PointerInput& input, bool buttonDown) {
+  auto event = std::make_shared<MouseEvent>(type, input.x, input.y, buttonDown);
+  deliver(*event, input.x, input.y);
+}
+
+void Stage::deliverTouch(const char* type, int id, const PointerInput& input) {
+  auto event = std::make_shared<TouchEvent>(type, id, input.x, input.y);
+  deliver(*event, input.x, input.y);
+}
+
+void Stage::handlePointer(const PointerInput& input) {
+  auto keepAlive = stage();
+  const bool touch = Runtime::get().touchSupported();
+  if (input.device == PointerDevice::Touch && touch) {
+    switch (input.phase) {
+      case PointerPhase::Down:
+        touchesDown_.insert(input.id);
+        deliverTouch(TouchEvent::TOUCH_BEGIN, input.id, input);
+        deliverMouse(MouseEvent::MOUSE_DOWN, input, true);
+        break;
+      case PointerPhase::Move:
+        if (touchesDown_.count(input.id)) deliverTouch(TouchEvent::TOUCH_MOVE, input.id, input);
+        break;
+      case PointerPhase::Up:
+        if (touchesDown_.erase(input.id)) deliverTouch(TouchEvent::TOUCH_END, input.id, input);
+        break;
+    }
+    return;
+  }
+  // The mouse, or a finger on a device that reports no touches, which then acts as the mouse.
+  switch (input.phase) {
+    case PointerPhase::Down:
+      mouseHeld_ = true;
+      if (touch) deliverTouch(TouchEvent::TOUCH_BEGIN, MOUSE_TOUCH_POINT_ID, input);
+      deliverMouse(MouseEvent::MOUSE_DOWN, input, true);
+      break;
+    case PointerPhase::Move:
+      if (touch && mouseHeld_) deliverTouch(TouchEvent::TOUCH_MOVE, MOUSE_TOUCH_POINT_ID, input);
+      deliverMouse(MouseEvent::MOUSE_MOVE, input, mouseHeld_);
+      break;
+    case PointerPhase::Up: {
+      const bool wasHeld = mouseHeld_;
+      mouseHeld_ = false;
+      if (touch && wasHeld) deliverTouch(TouchEvent::TOUCH_END, MOUSE_TOUCH_POINT_ID, input);
+      deliverMouse(MouseEvent::MOUSE_UP, input, false);
+      break;
+    }
+  }
+}
+
+}  // namespace kit
