@@ -55,9 +55,17 @@ void DisplayObject::setVisible(bool v) {
   changed();
 }
 
+std::shared_ptr<DisplayObjectContainer> DisplayObject::parent() const {
+  if (!parent_) return nullptr;
+  return std::static_pointer_cast<DisplayObjectContainer>(parent_->weak_from_this().lock());
+}
+
 std::shared_ptr<Stage> DisplayObject::stage() const {
-  auto p = parent();
-  return p ? p->stage() : nullptr;
+  const DisplayObject* top = this;
+  while (top->parent_) top = top->parent_;
+  auto* stage = dynamic_cast<const Stage*>(top);
+  if (!stage) return nullptr;
+  return std::static_pointer_cast<Stage>(std::const_pointer_cast<EventDispatcher>(stage->shared_from_this()));
 }
 
 Matrix DisplayObject::matrix() const {
@@ -80,7 +88,7 @@ void DisplayObject::setMatrix(const Matrix& m) {
 
 Matrix DisplayObject::concatenatedMatrix() const {
   Matrix m = matrix();
-  for (auto p = parent(); p; p = p->parent()) m.concat(p->matrix());
+  for (const DisplayObject* p = parent_; p; p = p->parent_) m.concat(p->matrix());
   return m;
 }
 

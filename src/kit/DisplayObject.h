@@ -59,9 +59,10 @@ class DisplayObject : public EventDispatcher {
   double height() const;
   void setHeight(double v);
 
-  std::shared_ptr<DisplayObjectContainer> parent() const { return parent_.lock(); }
+  // Null while the object is off any container (and while its container is still being constructed).
+  std::shared_ptr<DisplayObjectContainer> parent() const;
   // The stage this object is on, or null while it is off the display list.
-  virtual std::shared_ptr<Stage> stage() const;
+  std::shared_ptr<Stage> stage() const;
 
   Transform transform() { return Transform(*this); }
   Matrix matrix() const;
@@ -95,7 +96,9 @@ class DisplayObject : public EventDispatcher {
  private:
   friend class DisplayObjectContainer;
 
-  std::weak_ptr<DisplayObjectContainer> parent_;
+  // Plain pointer: a container sets it when it takes the child and clears it when it lets go or dies, and it
+  // works while the container is still in its constructor (screens build their children there).
+  DisplayObjectContainer* parent_ = nullptr;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
   bool visible_ = true;
   std::string name_;

@@ -29,8 +29,12 @@ void notifySubtree(const std::shared_ptr<DisplayObject>& root, const char* type,
 
 }  // namespace
 
+DisplayObjectContainer::~DisplayObjectContainer() {
+  for (const auto& child : children_) child->parent_ = nullptr;
+}
+
 std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(const std::shared_ptr<DisplayObject>& child) {
-  return addChildAt(child, child && child->parent().get() == this ? numChildren() - 1 : numChildren());
+  return addChildAt(child, child && child->parent_ == this ? numChildren() - 1 : numChildren());
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(const std::shared_ptr<DisplayObject>& child,
@@ -39,7 +43,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(const std::sha
   if (auto asContainer = dynamic_cast<const DisplayObjectContainer*>(child.get()))
     if (asContainer->contains(this)) return nullptr;  // into itself or into one of its descendants
 
-  if (child->parent().get() == this) {
+  if (child->parent_ == this) {
     if (index < 0 || index >= numChildren()) return nullptr;
     children_.erase(children_.begin() + getChildIndex(child.get()));
     children_.insert(children_.begin() + index, child);
@@ -47,14 +51,14 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(const std::sha
     return child;
   }
   if (index < 0 || index > numChildren()) return nullptr;
-  if (auto oldParent = child->parent()) oldParent->removeChild(child);
+  if (child->parent_) child->parent_->removeChild(child);
   insert(child, std::min(index, numChildren()));
   if (stage()) notifySubtree(child, Event::ADDED_TO_STAGE, true);
   return child;
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(const std::shared_ptr<DisplayObject>& child) {
-  if (!child || child->parent().get() != this) return nullptr;
+  if (!child || child->parent_ != this) return nullptr;
   const bool wasOnStage = stage() != nullptr;
   auto keep = child;  // the notices may run after the last other owner let go
   detach(keep);
@@ -85,20 +89,20 @@ int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {
-  for (const DisplayObject* o = object; o; o = o->parent().get())
+  for (const DisplayObject* o = object; o; o = o->parent_)
     if (o == this) return true;
   return false;
 }
 
 void DisplayObjectContainer::insert(const std::shared_ptr<DisplayObject>& child, int index) {
   children_.insert(children_.begin() + index, child);
-  child->parent_ = std::static_pointer_cast<DisplayObjectContainer>(shared_from_this());
+  child->parent_ = this;
   changed();
 }
 
 void DisplayObjectContainer::detach(const std::shared_ptr<DisplayObject>& child) {
   children_.erase(children_.begin() + getChildIndex(child.get()));
-  child->parent_.reset();
+  child->parent_ = nullptr;
   changed();
 }
 

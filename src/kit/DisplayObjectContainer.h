@@ -14,6 +14,8 @@ namespace kit {
 // non-child) change nothing and return null.
 class DisplayObjectContainer : public InteractiveObject {
  public:
+  ~DisplayObjectContainer() override;
+
   // Adds on top; a child already here moves to the top without any notice.
   std::shared_ptr<DisplayObject> addChild(const std::shared_ptr<DisplayObject>& child);
   // Index 0 is the bottom; numChildren() adds on top.

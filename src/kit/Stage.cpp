@@ -39,10 +39,6 @@ Hit hitTest(const std::shared_ptr<DisplayObject>& object, const Matrix& parentTo
 
 }  // namespace
 
-std::shared_ptr<Stage> Stage::stage() const {
-  return std::static_pointer_cast<Stage>(std::const_pointer_cast<EventDispatcher>(shared_from_this()));
-}
-
 void Stage::setSize(int width, int height) {
   width_ = width;
   height_ = height;

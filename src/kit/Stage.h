@@ -32,8 +32,6 @@ class Stage : public DisplayObjectContainer {
 
   Stage(int width, int height) : width_(width), height_(height) {}
 
-  std::shared_ptr<Stage> stage() const override;
-
   int stageWidth() const { return width_; }
   int stageHeight() const { return height_; }
   // The window's new size; sends "resize" on the stage.
