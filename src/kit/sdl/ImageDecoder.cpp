@@ -1,6 +1,7 @@
 #include <SDL.h>
-#include <cstring>
 #include <SDL_image.h>
+
+#include <cstring>
 
 #include "kit/Backend.h"
 
@@ -30,7 +31,8 @@ std::shared_ptr<BitmapData> decodeImage(const std::string& path, std::string& er
   const int w = argb->w, h = argb->h;
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
   for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch;
+    const auto* row =
+        reinterpret_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch;
     std::memcpy(pixels.data() + static_cast<std::size_t>(y) * w, row, static_cast<std::size_t>(w) * 4);
   }
   return std::make_shared<BitmapData>(w, h, std::move(pixels));
