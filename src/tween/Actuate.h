@@ -24,6 +24,7 @@ struct Expo {
 // One running or waiting animation, as Actuate::tween returns it; configure it at once, in the same call.
 class GenericActuator {
  public:
+  // Null keeps the default, Expo.easeOut.
   GenericActuator& ease(Ease curve);
   // Seconds to wait before it starts; the start values are read when it first runs after the wait.
   GenericActuator& delay(double seconds);
@@ -66,6 +67,8 @@ class GenericActuator {
 // towards a value above 0 shows it at once.
 class Actuate {
  public:
+  // The returned animation is the list's own: configure it in the same statement. It lives while the tween runs
+  // or waits; keep no reference to it beyond that. A null or later destroyed target is dropped silently.
   static GenericActuator& tween(const std::shared_ptr<kit::DisplayObject>& target, double duration,
                                 std::initializer_list<std::pair<std::string, double>> properties);
   // Stops every tween of `target`, without completion.
