@@ -34,7 +34,9 @@ class SilentAudio : public AudioBackend {
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> makeSilentAudio() { return std::make_unique<SilentAudio>(); }
+std::unique_ptr<AudioBackend> makeSilentAudio() {
+  return std::make_unique<SilentAudio>();
+}
 
 std::shared_ptr<AudioClip> RecordingAudio::load(const std::string& path, const std::string& name, bool) {
   return openSilently(path, name);

@@ -13,7 +13,8 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
       transparent_(transparent),
-      pixels_(static_cast<std::size_t>(width_) * height_, transparent ? fillColor : (fillColor | 0xFF000000)) {}
+      pixels_(static_cast<std::size_t>(width_) * height_,
+              transparent ? fillColor : (fillColor | 0xFF000000)) {}
 
 BitmapData::BitmapData(int width, int height, std::vector<std::uint32_t> argbPixels)
     : width_(width), height_(height), pixels_(std::move(argbPixels)) {}

@@ -20,11 +20,19 @@ double normalisedDegrees(double degrees) {
 }
 }  // namespace
 
-Matrix Transform::matrix() const { return object_.matrix(); }
-void Transform::setMatrix(const Matrix& m) { object_.setMatrix(m); }
-Matrix Transform::concatenatedMatrix() const { return object_.concatenatedMatrix(); }
+Matrix Transform::matrix() const {
+  return object_.matrix();
+}
+void Transform::setMatrix(const Matrix& m) {
+  object_.setMatrix(m);
+}
+Matrix Transform::concatenatedMatrix() const {
+  return object_.concatenatedMatrix();
+}
 
-void DisplayObject::changed() { Runtime::get().markChanged(); }
+void DisplayObject::changed() {
+  Runtime::get().markChanged();
+}
 
 void DisplayObject::setX(double v) {
   x_ = v;
@@ -110,10 +118,16 @@ Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
   return bounds;
 }
 
-Rectangle DisplayObject::boundsUnder(const Matrix&) const { return {}; }
+Rectangle DisplayObject::boundsUnder(const Matrix&) const {
+  return {};
+}
 
-double DisplayObject::width() const { return boundsUnder(matrix()).width; }
-double DisplayObject::height() const { return boundsUnder(matrix()).height; }
+double DisplayObject::width() const {
+  return boundsUnder(matrix()).width;
+}
+double DisplayObject::height() const {
+  return boundsUnder(matrix()).height;
+}
 
 void DisplayObject::setWidth(double v) {
   const double natural = contentBounds().width;
@@ -161,15 +175,24 @@ std::optional<double> DisplayObject::getProperty(std::string_view name) const {
 }
 
 bool DisplayObject::setProperty(std::string_view name, double value) {
-  if (name == "x") setX(value);
-  else if (name == "y") setY(value);
-  else if (name == "alpha") setAlpha(value);
-  else if (name == "rotation") setRotation(value);
-  else if (name == "scaleX") setScaleX(value);
-  else if (name == "scaleY") setScaleY(value);
-  else if (name == "width") setWidth(value);
-  else if (name == "height") setHeight(value);
-  else return false;
+  if (name == "x")
+    setX(value);
+  else if (name == "y")
+    setY(value);
+  else if (name == "alpha")
+    setAlpha(value);
+  else if (name == "rotation")
+    setRotation(value);
+  else if (name == "scaleX")
+    setScaleX(value);
+  else if (name == "scaleY")
+    setScaleY(value);
+  else if (name == "width")
+    setWidth(value);
+  else if (name == "height")
+    setHeight(value);
+  else
+    return false;
   return true;
 }
 

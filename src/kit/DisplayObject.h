@@ -72,7 +72,9 @@ class DisplayObject : public EventDispatcher {
 
   // Bounds of the object's content in `targetSpace` (its own space when null).
   Rectangle getBounds(const DisplayObject* targetSpace) const;
-  Rectangle getBounds(const std::shared_ptr<DisplayObject>& targetSpace) const { return getBounds(targetSpace.get()); }
+  Rectangle getBounds(const std::shared_ptr<DisplayObject>& targetSpace) const {
+    return getBounds(targetSpace.get());
+  }
   // Whether the stage point lies in the object's stage bounds, or, with `shapeFlag`, on its content.
   bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
   Point globalToLocal(const Point& stagePoint) const;

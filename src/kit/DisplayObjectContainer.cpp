@@ -38,7 +38,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(const std::share
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(const std::shared_ptr<DisplayObject>& child,
-                                                                   int index) {
+                                                                  int index) {
   if (!child) return nullptr;
   if (auto asContainer = dynamic_cast<const DisplayObjectContainer*>(child.get()))
     if (asContainer->contains(this)) return nullptr;  // into itself or into one of its descendants
@@ -57,7 +57,8 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(const std::sha
   return child;
 }
 
-std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(const std::shared_ptr<DisplayObject>& child) {
+std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(
+    const std::shared_ptr<DisplayObject>& child) {
   if (!child || child->parent_ != this) return nullptr;
   const bool wasOnStage = stage() != nullptr;
   auto keep = child;  // the notices may run after the last other owner let go

@@ -4,10 +4,10 @@
 
 namespace kit {
 
-void EventDispatcher::add(const std::string& type, Key key, std::weak_ptr<void> alive, const EventDispatcher* owner,
-                          std::function<void(Event&)> call) {
-  listeners_.push_back(std::make_shared<Listener>(
-      Listener{type, std::move(key), std::move(alive), owner, std::move(call)}));
+void EventDispatcher::add(const std::string& type, Key key, std::weak_ptr<void> alive,
+                          const EventDispatcher* owner, std::function<void(Event&)> call) {
+  listeners_.push_back(
+      std::make_shared<Listener>(Listener{type, std::move(key), std::move(alive), owner, std::move(call)}));
 }
 
 void EventDispatcher::remove(const std::string& type, const Key& key) {
@@ -45,8 +45,7 @@ void EventDispatcher::invokeListeners(Event& event) {
     [[maybe_unused]] auto holdOwner = listener->owner ? listener->owner->weak_from_this().lock() : nullptr;
     listener->call(event);
   }
-  if (sawDead)
-    std::erase_if(listeners_, [](const auto& l) { return l->alive.expired(); });
+  if (sawDead) std::erase_if(listeners_, [](const auto& l) { return l->alive.expired(); });
 }
 
 }  // namespace kit

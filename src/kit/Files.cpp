@@ -22,7 +22,9 @@ fs::path executable() {
 
 }  // namespace
 
-void Files::setRoot(const std::string& folder) { root() = folder; }
+void Files::setRoot(const std::string& folder) {
+  root() = folder;
+}
 
 std::string Files::resolve(const std::string& name) {
   if (name.empty() || fs::path(name).is_absolute()) return name;

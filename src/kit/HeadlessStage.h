@@ -9,8 +9,9 @@
 
 namespace kit {
 
-// A run of the kit with no window: a stage of a chosen size with touch on or off, a manual frame clock, pointer
-// injection, drawing into memory, and recorders for sounds, log lines and links. Ends the run when destroyed.
+// A run of the kit with no window: a stage of a chosen size with touch on or off, a manual frame clock,
+// pointer injection, drawing into memory, and recorders for sounds, log lines and links. Ends the run when
+// destroyed.
 class HeadlessStage {
  public:
   explicit HeadlessStage(int width = 1024, int height = 768, bool touch = false);

@@ -23,7 +23,8 @@ struct Lib {
   // for 1024 x 768 (smaller on a smaller display). The package identifier names the window's application
   // class. A second call is refused and returns at once. Throws std::runtime_error when no window can open.
   static void create(std::function<void()> onLoaded, int width, int height, double frameRate = 60,
-                     std::uint32_t color = 0xFFFFFF, int flags = FULLSCREEN | BORDERLESS | RESIZABLE | HARDWARE,
+                     std::uint32_t color = 0xFFFFFF,
+                     int flags = FULLSCREEN | BORDERLESS | RESIZABLE | HARDWARE,
                      const std::string& title = "", const std::string& packageId = "",
                      std::shared_ptr<BitmapData> icon = nullptr);
 

@@ -10,7 +10,9 @@ void Matrix::rotate(double radians) {
   concat(Matrix(cs, sn, -sn, cs, 0, 0));
 }
 
-void Matrix::scale(double sx, double sy) { concat(Matrix(sx, 0, 0, sy, 0, 0)); }
+void Matrix::scale(double sx, double sy) {
+  concat(Matrix(sx, 0, 0, sy, 0, 0));
+}
 
 void Matrix::concat(const Matrix& m) {
   *this = Matrix(a * m.a + b * m.c, a * m.b + b * m.d, c * m.a + d * m.c, c * m.b + d * m.d,

@@ -10,7 +10,8 @@ struct Matrix {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   Matrix() = default;
-  Matrix(double a, double b, double c, double d, double tx, double ty) : a(a), b(b), c(c), d(d), tx(tx), ty(ty) {}
+  Matrix(double a, double b, double c, double d, double tx, double ty)
+      : a(a), b(b), c(c), d(d), tx(tx), ty(ty) {}
 
   void identity() { *this = Matrix(); }
   void translate(double dx, double dy) {

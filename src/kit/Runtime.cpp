@@ -57,16 +57,22 @@ void Runtime::frame(double seconds) {
   for (auto& handler : handlers) handler(now_);
 }
 
-void Runtime::addFrameHandler(std::function<void(double)> handler) { frameHandlers_.push_back(std::move(handler)); }
+void Runtime::addFrameHandler(std::function<void(double)> handler) {
+  frameHandlers_.push_back(std::move(handler));
+}
 
 AudioBackend& Runtime::audio() {
   if (!audio_) audio_ = makeSilentAudio();
   return *audio_;
 }
 
-void Runtime::setAudio(std::unique_ptr<AudioBackend> audio) { audio_ = std::move(audio); }
+void Runtime::setAudio(std::unique_ptr<AudioBackend> audio) {
+  audio_ = std::move(audio);
+}
 
-bool Runtime::openLink(const std::string& url) { return linkOpener_ && linkOpener_(url); }
+bool Runtime::openLink(const std::string& url) {
+  return linkOpener_ && linkOpener_(url);
+}
 
 void Runtime::recordLog(const std::string& line) const {
   if (logRecorder_) logRecorder_(line);
@@ -77,6 +83,8 @@ void Runtime::collect() {
   for (auto& hook : releaseHooks_) hook();
 }
 
-void Runtime::addReleaseHook(std::function<void()> hook) { releaseHooks_.push_back(std::move(hook)); }
+void Runtime::addReleaseHook(std::function<void()> hook) {
+  releaseHooks_.push_back(std::move(hook));
+}
 
 }  // namespace kit

@@ -50,7 +50,9 @@ class Runtime {
   void setLinkOpener(std::function<bool(const std::string& url)> opener) { linkOpener_ = std::move(opener); }
   bool openLink(const std::string& url);
   // Receives every log line as written to the system log, for recording; null for none.
-  void setLogRecorder(std::function<void(const std::string& line)> recorder) { logRecorder_ = std::move(recorder); }
+  void setLogRecorder(std::function<void(const std::string& line)> recorder) {
+    logRecorder_ = std::move(recorder);
+  }
   void recordLog(const std::string& line) const;
 
   // Forced collections: counted, and each runs the release hooks (the renderer drops disposed textures).

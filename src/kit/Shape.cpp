@@ -22,7 +22,9 @@ void Graphics::drawRect(double x, double y, double width, double height) {
   Runtime::get().markChanged();
 }
 
-void Graphics::endFill() { filling_ = false; }
+void Graphics::endFill() {
+  filling_ = false;
+}
 
 Rectangle Shape::boundsUnder(const Matrix& toSpace) const {
   Rectangle bounds;

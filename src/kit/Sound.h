@@ -20,11 +20,13 @@ struct SoundTransform {};
 // A sound file, decoded when the Sound is made. A missing or broken file gives a sound that plays nothing.
 class Sound : public EventDispatcher {
  public:
-  explicit Sound(const URLRequest& stream, const SoundLoaderContext* context = nullptr, bool forcePlayAsMusic = false);
+  explicit Sound(const URLRequest& stream, const SoundLoaderContext* context = nullptr,
+                 bool forcePlayAsMusic = false);
 
   // Starts the sound once from the beginning, mixed with whatever plays; null when it cannot play (no data,
   // or every channel busy). Only a start time of 0 and no loops are supported.
-  std::shared_ptr<SoundChannel> play(double startTime = 0, int loops = 0, const SoundTransform* transform = nullptr);
+  std::shared_ptr<SoundChannel> play(double startTime = 0, int loops = 0,
+                                     const SoundTransform* transform = nullptr);
 
   const std::string& url() const { return url_; }
   bool isMusic() const { return music_; }

@@ -15,7 +15,8 @@ struct Hit {
 
 // Walks from the top child down. A hit on content that takes no events of its own goes to the nearest
 // ancestor that does; a container whose children take no events takes the hit of anything inside it.
-Hit hitTest(const std::shared_ptr<DisplayObject>& object, const Matrix& parentToStage, const Point& stagePoint) {
+Hit hitTest(const std::shared_ptr<DisplayObject>& object, const Matrix& parentToStage,
+            const Point& stagePoint) {
   if (!object->visible()) return {};
   Matrix toStage = object->matrix();
   toStage.concat(parentToStage);

@@ -47,10 +47,10 @@ class Stage : public DisplayObjectContainer {
 
   // Delivers one pointer happening. Without touch support every pointer is the mouse: "mouseDown",
   // "mouseMove", "mouseUp". With touch support a finger gives "touchBegin" and then "mouseDown" (so objects
-  // that only listen to presses hear it), "touchMove" and "touchEnd"; the real mouse gives its mouse events and,
-  // while its button is held, also takes part as the touch point MOUSE_TOUCH_POINT_ID. Each event goes to the
-  // topmost object under the point that takes pointer events, then bubbles up to the stage; with nothing under
-  // the point it goes to the stage.
+  // that only listen to presses hear it), "touchMove" and "touchEnd"; the real mouse gives its mouse events
+  // and, while its button is held, also takes part as the touch point MOUSE_TOUCH_POINT_ID. Each event goes
+  // to the topmost object under the point that takes pointer events, then bubbles up to the stage; with
+  // nothing under the point it goes to the stage.
   void handlePointer(const PointerInput& input);
 
   // The object a press at this stage point would reach (the stage itself when nothing else takes it).

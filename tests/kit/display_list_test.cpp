@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/HeadlessStage.h"
+#include "kit/Lib.h"
+#include "kit/Memory.h"
+#include "kit/Sprite.h"
+
+namespace {
+
+// A sprite that writes "<name>+" when it arrives on the stage and "<name>-" when it leaves.
+struct Watched : kit::Sprite {
+  std::vector<std::string>* log;
+  explicit Watched(std::vector<std::string>* log, const std::string& tag) : log(log) {
+    setName(tag);
+    addEventListener(kit::Event::ADDED_TO_STAGE, this, &Watched::added);
+    addEventListener(kit::Event::REMOVED_FROM_STAGE, this, &Watched::removed);
+  }
+  virtual void added(kit::Event&) { log->push_back(name() + "+"); }
+  // Marks a notice that arrives while the object still hangs in a container off the stage with "~".
+  virtual void removed(kit::Event&) {
+    log->push_back(name() + (parent() && !parent()->parent() ? "~" : "-"));
+  }
+};
+
+class DisplayList : public ::testing::Test {
+ protected:
+  kit::HeadlessStage headless;
+  std::vector<std::string> log;
+  std::shared_ptr<Watched> make(const std::string& tag) { return kit::make<Watched>(&log, tag); }
+};
+
+TEST_F(DisplayList, NoticesRunInsideTheCallForTheChildThenItsDescendants) {
+  auto child = make("child");
+  auto grandchild = make("grandchild");
+  auto great = make("great");
+  child->addChild(grandchild);
+  grandchild->addChild(great);
+  EXPECT_TRUE(log.empty()) << "nothing is on the stage yet";
+
+  kit::Lib::current()->addChild(child);
+  EXPECT_EQ(log, (std::vector<std::string>{"child+", "grandchild+", "great+"}));
+  EXPECT_EQ(great->stage(), headless.stage());
+
+  log.clear();
+  kit::Lib::current()->removeChild(child);
+  // The child is detached before its notice; its descendants stay inside it.
+  EXPECT_EQ(log, (std::vector<std::string>{"child-", "grandchild~", "great-"}));
+  EXPECT_EQ(great->stage(), nullptr);
+}
+
+TEST_F(DisplayList, MovesAndBadRequestsChangeTheOrderOnlyAndSendNothing) {
+  const auto& root = kit::Lib::current();
+  auto a = make("a"), b = make("b"), c = make("c");
+  root->addChild(a);
+  root->addChild(b);
+  root->addChildAt(c, 0);
+  log.clear();
+
+  root->addChild(c);  // already a child: to the top, silently
+  EXPECT_EQ(root->getChildAt(2), c);
+  EXPECT_EQ(root->removeChild(make("stranger")), nullptr);
+  EXPECT_EQ(root->getChildAt(-1), nullptr);
+  EXPECT_EQ(root->getChildAt(3), nullptr);
+  EXPECT_EQ(root->removeChildAt(7), nullptr);
+  EXPECT_EQ(root->addChildAt(make("far"), 9), nullptr);
+  EXPECT_EQ(root->numChildren(), 3);
+  EXPECT_TRUE(log.empty());
+
+  auto twin = make("a");
+  root->addChild(twin);
+  EXPECT_EQ(root->getChildByName("a"), a) << "the first from the bottom";
+  EXPECT_EQ(root->getChildByName("nobody"), nullptr);
+}
+
+TEST_F(DisplayList, RefusesToPutAnObjectInsideItself) {
+  auto outer = make("outer");
+  auto inner = make("inner");
+  outer->addChild(inner);
+  EXPECT_EQ(outer->addChild(outer), nullptr);
+  EXPECT_EQ(inner->addChild(outer), nullptr);
+  EXPECT_EQ(inner->parent(), outer);
+  EXPECT_EQ(outer->parent(), nullptr);
+  EXPECT_EQ(inner->numChildren(), 0);
+}
+
+TEST_F(DisplayList, ReparentingLeavesTheOldContainer) {
+  auto first = kit::make<kit::Sprite>();
+  auto second = kit::make<kit::Sprite>();
+  auto child = make("child");
+  first->addChild(child);
+  second->addChild(child);
+  EXPECT_EQ(first->numChildren(), 0);
+  EXPECT_EQ(child->parent(), second);
+}
+
+// Builds more children from its own arrival notice, as screens do, and takes a sibling away.
+struct Builder : Watched {
+  std::shared_ptr<kit::DisplayObject> victim;
+  using Watched::Watched;
+  void added(kit::Event& e) override {
+    Watched::added(e);
+    addChild(kit::make<Watched>(log, "built"));
+    if (victim) victim->parent()->removeChild(victim);
+  }
+};
+
+TEST_F(DisplayList, ATreeChangedInsideANoticeNeitherCrashesNorSkipsNorRepeats) {
+  auto holder = make("holder");
+  auto builder = kit::make<Builder>(&log, "builder");
+  auto doomed = make("doomed");
+  auto survivor = make("survivor");
+  holder->addChild(builder);
+  holder->addChild(doomed);
+  holder->addChild(survivor);
+  builder->victim = doomed;
+
+  kit::Lib::current()->addChild(holder);
+  // "doomed" was already on the stage when it was taken away, so it hears that and never an arrival.
+  EXPECT_EQ(log, (std::vector<std::string>{"holder+", "builder+", "built+", "doomed-", "survivor+"}));
+}
+
+TEST_F(DisplayList, ContainersReleaseChildrenTheyNoLongerHold) {
+  auto child = make("child");
+  {
+    auto container = kit::make<kit::Sprite>();
+    container->addChild(child);
+  }
+  EXPECT_EQ(child->parent(), nullptr);
+}
+
+}  // namespace

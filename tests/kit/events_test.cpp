@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/HeadlessStage.h"
+#include "kit/Memory.h"
+#include "kit/MouseEvent.h"
+#include "kit/Sprite.h"
+
+namespace {
+
+struct Recorder : kit::Sprite {
+  std::vector<std::string>* log;
+  std::string tag;
+  Recorder(std::vector<std::string>* log, std::string tag) : log(log), tag(std::move(tag)) {}
+  void first(kit::Event&) { log->push_back(tag + ".first"); }
+  void second(kit::Event&) { log->push_back(tag + ".second"); }
+  void onMouse(kit::MouseEvent&) { log->push_back(tag + ".mouse"); }
+};
+
+TEST(EventDispatcher, RunsListenersInRegistrationOrderAndTwiceWhenRegisteredTwice) {
+  std::vector<std::string> log;
+  auto a = kit::make<Recorder>(&log, "a");
+  a->addEventListener("ping", a.get(), &Recorder::second);
+  a->addEventListener("ping", a.get(), &Recorder::first);
+  a->addEventListener("ping", a.get(), &Recorder::second);
+  a->addEventListener("other", a.get(), &Recorder::first);
+  kit::Event ping("ping");
+  a->dispatchEvent(ping);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.second", "a.first", "a.second"}));
+  EXPECT_EQ(ping.target().get(), a.get());
+  EXPECT_EQ(ping.currentTarget().get(), a.get());
+}
+
+TEST(EventDispatcher, RemovesByTheSameMemberOfTheSameObject) {
+  std::vector<std::string> log;
+  auto a = kit::make<Recorder>(&log, "a");
+  auto b = kit::make<Recorder>(&log, "b");
+  a->addEventListener("ping", a.get(), &Recorder::first);
+  a->addEventListener("ping", b.get(), &Recorder::first);
+  a->removeEventListener("ping", a.get(), &Recorder::second);  // never registered: nothing changes
+  a->removeEventListener("ping", a.get(), &Recorder::first);
+  kit::Event ping("ping");
+  a->dispatchEvent(ping);
+  EXPECT_EQ(log, std::vector<std::string>{"b.first"});
+  EXPECT_TRUE(a->hasEventListener("ping"));
+  a->removeEventListener("ping", b.get(), &Recorder::first);
+  EXPECT_FALSE(a->hasEventListener("ping"));
+}
+
+TEST(EventDispatcher, ListenerOfADestroyedObjectIsSkippedAndNeverKeepsItAlive) {
+  std::vector<std::string> log;
+  auto a = kit::make<Recorder>(&log, "a");
+  auto b = kit::make<Recorder>(&log, "b");
+  a->addEventListener("ping", b.get(), &Recorder::first);
+  std::weak_ptr<Recorder> weakB = b;
+  b.reset();
+  EXPECT_TRUE(weakB.expired());
+  kit::Event ping("ping");
+  a->dispatchEvent(ping);
+  EXPECT_TRUE(log.empty());
+  EXPECT_FALSE(a->hasEventListener("ping"));
+}
+
+TEST(EventDispatcher, ListenerTypedForAnotherEventClassDoesNotHearIt) {
+  std::vector<std::string> log;
+  auto a = kit::make<Recorder>(&log, "a");
+  a->addEventListener("mouseDown", a.get(), &Recorder::onMouse);
+  kit::Event plain("mouseDown");
+  a->dispatchEvent(plain);
+  kit::MouseEvent mouse("mouseDown", 1, 2, true);
+  a->dispatchEvent(mouse);
+  EXPECT_EQ(log, std::vector<std::string>{"a.mouse"});
+}
+
+struct SelfRemover : kit::Sprite {
+  int calls = 0;
+  std::shared_ptr<kit::Sprite>* owner = nullptr;
+  void once(kit::Event&) {
+    ++calls;
+    removeEventListener("ping", this, &SelfRemover::once);
+    if (owner) owner->reset();  // drops the last reference to the dispatching object
+  }
+};
+
+TEST(EventDispatcher, ListenerMayRemoveItselfAndDropTheDispatcherDuringDispatch) {
+  auto remover = kit::make<SelfRemover>();
+  remover->addEventListener("ping", remover.get(), &SelfRemover::once);
+  remover->addEventListener("ping", remover.get(), &SelfRemover::once);
+  kit::Event ping("ping");
+  remover->dispatchEvent(ping);
+  EXPECT_EQ(remover->calls, 2);  // both ran: the list was fixed when the dispatch began
+  remover->dispatchEvent(ping);
+  EXPECT_EQ(remover->calls, 2);
+
+  std::shared_ptr<kit::Sprite> holder = kit::make<kit::Sprite>();
+  auto listener = kit::make<SelfRemover>();
+  listener->owner = &holder;
+  holder->addEventListener("ping", listener.get(), &SelfRemover::once);
+  kit::Sprite* raw = holder.get();
+  raw->dispatchEvent(ping);  // must not touch freed memory
+  EXPECT_EQ(holder, nullptr);
+  EXPECT_EQ(listener->calls, 1);
+}
+
+struct ConstructorListener : kit::Sprite {
+  int heard = 0;
+  ConstructorListener() { addEventListener("ping", this, &ConstructorListener::hear); }
+  void hear(kit::Event&) { ++heard; }
+};
+
+TEST(EventDispatcher, ObjectsListenToThemselvesFromTheirConstructor) {
+  auto object = kit::make<ConstructorListener>();
+  kit::Event ping("ping");
+  object->dispatchEvent(ping);
+  EXPECT_EQ(object->heard, 1);
+}
+
+}  // namespace

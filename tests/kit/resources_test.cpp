@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "kit/BitmapData.h"
+#include "kit/ByteArray.h"
+#include "kit/Files.h"
+#include "kit/HeadlessStage.h"
+#include "kit/Lib.h"
+#include "kit/Multitouch.h"
+#include "kit/Sound.h"
+#include "kit/System.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Resources : public ::testing::Test {
+ protected:
+  Resources() {
+    fs::create_directories(dir);
+    kit::Files::setRoot(dir.string());
+  }
+  ~Resources() override {
+    kit::Files::setRoot("");
+    fs::remove_all(dir);
+  }
+  void write(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+  }
+  kit::HeadlessStage headless;
+  fs::path dir = fs::temp_directory_path() / ("kit-resources-" + std::to_string(::getpid()));
+};
+
+TEST_F(Resources, BadPictureFilesGiveNoPictureAndOneLineNamingTheFile) {
+  const std::string pngSignature("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  write("empty.png", "");
+  write("truncated.png", pngSignature);
+  write("text.png", "this is not a picture");
+  for (const std::string name : {"missing.png", "empty.png", "truncated.png", "text.png"}) {
+    const auto before = headless.logLines().size();
+    EXPECT_EQ(kit::BitmapData::load(name), nullptr) << name;
+    ASSERT_EQ(headless.logLines().size(), before + 1) << name;
+    EXPECT_NE(headless.logLines().back().find("\"" + name + "\""), std::string::npos)
+        << headless.logLines().back();
+  }
+}
+
+TEST_F(Resources, PixelsReadAsArgbAndNothingOutsideOrAfterDispose) {
+  kit::BitmapData picture(4, 3, true, 0x00000000);
+  picture.setPixel32(1, 2, 0x80FF0000);
+  EXPECT_EQ(picture.getPixel32(1, 2), 0x80FF0000u);
+  for (auto [x, y] : {std::pair{-1, 0}, std::pair{4, 0}, std::pair{0, 3}, std::pair{0, -1}})
+    EXPECT_EQ(picture.getPixel32(x, y), 0u);
+  picture.dispose();
+  picture.dispose();
+  EXPECT_TRUE(picture.disposed());
+  EXPECT_EQ(picture.getPixel32(1, 2), 0u);
+  EXPECT_EQ(picture.width(), 4) << "the size outlives the pixels";
+}
+
+TEST_F(Resources, SoundsAreRecordedInOrderAndAMissingOneIsSilent) {
+  write("tap.wav", "RIFF");
+  kit::Sound tap(kit::URLRequest("tap.wav"));
+  EXPECT_NE(tap.play(0, 0, nullptr), nullptr);
+  EXPECT_NE(tap.play(), nullptr);
+  kit::Sound missing(kit::URLRequest("missing.wav"));
+  EXPECT_EQ(missing.play(), nullptr);
+  EXPECT_EQ(headless.sounds(), (std::vector<std::string>{"tap.wav", "tap.wav"}));
+  EXPECT_EQ(headless.logLines().size(), 1u);
+}
+
+TEST_F(Resources, LinksCollectionsBytesAndTheRootContainer) {
+  kit::Lib::getURL(kit::URLRequest("mailto:hello@example.com"));
+  EXPECT_EQ(headless.links(), std::vector<std::string>{"mailto:hello@example.com"});
+
+  kit::System::gc();
+  kit::System::gc();
+  EXPECT_EQ(headless.collections(), 2);
+
+  write("note.txt", "héllo");
+  auto bytes = kit::ByteArray::readFile("note.txt");
+  ASSERT_NE(bytes, nullptr);
+  EXPECT_EQ(bytes->readUTFBytes(bytes->length()), "héllo");
+  EXPECT_EQ(kit::ByteArray::readFile("absent.txt"), nullptr);
+
+  const auto& root = kit::Lib::current();
+  EXPECT_EQ(root, kit::Lib::current());
+  EXPECT_EQ(root->stage(), headless.stage());
+  EXPECT_FALSE(kit::Multitouch::supportsTouchEvents());
+}
+
+}  // namespace
