@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Synthesises the game's sounds with sox: 16-bit PCM, 44.1 kHz, mono. Every sound fades in and out so it
+# starts and ends without a click; -R keeps sox's noise and dither the same on every run.
+set -euo pipefail
+out="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
+sox_() { sox -R -D "$@"; }
+fmt=(-r 44100 -b 16 -c 1 -e signed-integer)
+
+# Taps: a short, soft wooden knock.
+sox_ -n "${fmt[@]}" "$out/buttonTap.wav" synth 0.07 sine 880 sine 1320 remix - fade q 0.003 0.07 0.05 gain -6
+sox_ -n "${fmt[@]}" "$out/buttonTap2.wav" synth 0.06 sine 660 sine 990 remix - fade q 0.003 0.06 0.045 gain -6
+
+# Pick-up rises, put-down falls.
+sox_ -n "${fmt[@]}" "$out/pickUp.wav" synth 0.16 sine 420:880 fade q 0.01 0.16 0.08 gain -5
+sox_ -n "${fmt[@]}" "$out/putDown.wav" synth 0.16 sine 700:330 fade q 0.01 0.16 0.09 gain -5
+
+# Reward chimes: a rising arpeggio of bell-like notes.
+chime() {
+  local file="$1"; shift
+  local inputs=() delay=0
+  for note in "$@"; do
+    sox_ -n "${fmt[@]}" "$work/n$delay.wav" synth 0.45 sine "$note" sine "$note" remix - \
+      fade q 0.005 0.45 0.4 pad "0.$(printf '%02d' "$delay")" gain -9
+    inputs+=("$work/n$delay.wav")
+    delay=$((delay + 11))
+  done
+  sox_ -m "${inputs[@]}" "${fmt[@]}" "$file" fade q 0.005 0 0.1 norm -3
+}
+chime "$out/reward1.wav" C5 E5 G5 C6
+chime "$out/reward2.wav" D5 G5 B5 D6
+
+# Swoosh: filtered noise that swells and dies away.
+sox_ -n "${fmt[@]}" "$out/swoosh.wav" synth 0.35 pinknoise highpass 500 lowpass 3000 fade t 0.15 0.35 0.2 norm -8
+
+# Applause: many short noise claps at fixed, spread-out times, swelling in and dying away.
+sox_ -n "${fmt[@]}" "$work/clap.wav" synth 0.03 whitenoise bandpass 1800 1200h fade q 0.002 0.03 0.025
+# A silent bed fixes the mix at 2.5 s whatever the clap times are.
+sox_ -n "${fmt[@]}" "$work/bed.wav" trim 0 2.5
+claps=("$work/bed.wav")
+seed=7
+for i in $(seq 1 160); do
+  seed=$(( (seed * 1103515245 + 12345) % 2147483648 ))
+  at=$(( seed % 2300 ))
+  sox_ "$work/clap.wav" "$work/c$i.wav" pad "$(printf '%d.%03d' $((at / 1000)) $((at % 1000)))" gain -$(( (seed / 7) % 8 ))
+  claps+=("$work/c$i.wav")
+done
+sox_ -m "${claps[@]}" "${fmt[@]}" "$out/applause.wav" fade q 0.25 2.5 0.8 norm -4
