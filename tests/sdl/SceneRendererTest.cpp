@@ -71,11 +71,16 @@ TEST(SceneRenderer, PictureTurnedAboutItsCentreLandsWhereItsMatrixSays) {
 }
 
 struct AlphaCase {
+  const char* name;
   std::uint32_t pixel;
   double alpha;
   double parentAlpha;
   std::uint32_t expected;
 };
+
+void PrintTo(const AlphaCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SceneRendererAlpha : public testing::TestWithParam<AlphaCase> {};
 
@@ -92,12 +97,15 @@ TEST_P(SceneRendererAlpha, BlendsPixelAlphaTimesTheAlphaOfTheObjectAndItsAncesto
   EXPECT_TRUE(near(drawn, c.expected)) << hex(drawn) << " instead of " << hex(c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RedOnWhite, SceneRendererAlpha,
-    testing::Values(AlphaCase{0xFFFF0000, 1, 1, 0xFFFF0000}, AlphaCase{0xFFFF0000, 0.5, 1, 0xFFFF8080},
-                    AlphaCase{0xFFFF0000, 1, 0.5, 0xFFFF8080}, AlphaCase{0xFFFF0000, 0.5, 0.5, 0xFFFFBFBF},
-                    AlphaCase{0x80FF0000, 1, 1, 0xFFFF7F7F}, AlphaCase{0x80FF0000, 0.5, 1, 0xFFFFBFBF},
-                    AlphaCase{0x00FF0000, 1, 1, kWhite}));
+INSTANTIATE_TEST_SUITE_P(RedOnWhite, SceneRendererAlpha,
+                         testing::Values(AlphaCase{"Opaque", 0xFFFF0000, 1, 1, 0xFFFF0000},
+                                         AlphaCase{"HalfObject", 0xFFFF0000, 0.5, 1, 0xFFFF8080},
+                                         AlphaCase{"HalfParent", 0xFFFF0000, 1, 0.5, 0xFFFF8080},
+                                         AlphaCase{"HalfObjectHalfParent", 0xFFFF0000, 0.5, 0.5, 0xFFFFBFBF},
+                                         AlphaCase{"HalfPixel", 0x80FF0000, 1, 1, 0xFFFF7F7F},
+                                         AlphaCase{"HalfPixelHalfObject", 0x80FF0000, 0.5, 1, 0xFFFFBFBF},
+                                         AlphaCase{"ClearPixel", 0x00FF0000, 1, 1, kWhite}),
+                         [](const testing::TestParamInfo<AlphaCase>& info) { return info.param.name; });
 
 TEST(SceneRenderer, HalfTransparentBlackRectangleDimsWhatLiesBeneath) {
   kit::HeadlessStage headless(40, 20);

@@ -1,0 +1,187 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "kit/Lib.h"
+#include "kit/Log.h"
+#include "kit/Runtime.h"
+#include "kit/sdl/MixerAudio.h"
+#include "kit/sdl/PointerTranslator.h"
+#include "kit/sdl/WindowRenderer.h"
+
+namespace kit {
+
+namespace {
+
+constexpr int kDefaultWidth = 1024;
+constexpr int kDefaultHeight = 768;
+
+[[noreturn]] void fail(const std::string& what) {
+  throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// Before the video subsystem starts: the X11 class and the Wayland app id are read when it does.
+void nameTheApplication(const std::string& title, const std::string& packageId) {
+  SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
+  if (!packageId.empty()) {
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", packageId.c_str(), 1);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", packageId.c_str(), 1);
+  }
+  // Touches arrive as touches; the mouse as the mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+}
+
+// 0 x 0 asks for the size the layouts are drawn for, as much of it as the display has room for.
+void chooseSize(int& width, int& height) {
+  if (width > 0 && height > 0) return;
+  width = kDefaultWidth;
+  height = kDefaultHeight;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    width = std::min(width, usable.w);
+    height = std::min(height, usable.h);
+  }
+}
+
+Uint32 windowFlags(int flags) {
+  Uint32 sdlFlags = SDL_WINDOW_SHOWN;
+  if (flags & Lib::FULLSCREEN) sdlFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (flags & Lib::BORDERLESS) sdlFlags |= SDL_WINDOW_BORDERLESS;
+  if (flags & Lib::RESIZABLE) sdlFlags |= SDL_WINDOW_RESIZABLE;
+  return sdlFlags;
+}
+
+// A GPU renderer when asked for and present, else SDL's software renderer, which every machine has.
+sdl::RendererPtr openRenderer(SDL_Window* window, bool hardware) {
+  sdl::RendererPtr renderer;
+  if (hardware)
+    renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer) fail("cannot draw into the window");
+  return renderer;
+}
+
+void setIcon(SDL_Window* window, const std::shared_ptr<BitmapData>& icon) {
+  if (!icon || icon->disposed() || icon->width() == 0 || icon->height() == 0) return;
+  sdl::SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon->pixels().data()), icon->width(),
+                                         icon->height(), 32, icon->width() * 4, SDL_PIXELFORMAT_ARGB8888));
+  if (surface) SDL_SetWindowIcon(window, surface.get());
+}
+
+// SDL and the run of the kit, ended in reverse order however the loop ends.
+struct Session {
+  Session() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("cannot start the video");
+  }
+  ~Session() {
+    Runtime::get().end();  // drops the tree and the sound before the window and SDL go
+    renderer.reset();
+    window.reset();
+    SDL_Quit();
+  }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  sdl::WindowPtr window;
+  std::unique_ptr<sdl::WindowRenderer> renderer;
+};
+
+class FrameLoop {
+ public:
+  FrameLoop(Session& session, double frameRate)
+      : session_(session),
+        interval_(1.0 / (frameRate > 0 ? frameRate : 60)),
+        start_(SDL_GetPerformanceCounter()) {}
+
+  void run() {
+    double next = 0;
+    while (running_) {
+      SDL_Event event;
+      while (running_ && SDL_PollEvent(&event)) handle(event);
+      if (!running_) break;
+      const double now = seconds();
+      Runtime::get().frame(now);
+      session_.renderer->drawFrame(*Runtime::get().stage(), exposed_);
+      exposed_ = false;
+      // A late frame starts the schedule again rather than running frames back to back to catch up.
+      next = std::max(next + interval_, now);
+      waitUntil(next);
+    }
+  }
+
+ private:
+  double seconds() const {
+    return double(SDL_GetPerformanceCounter() - start_) / double(SDL_GetPerformanceFrequency());
+  }
+
+  // Sleeps until the next frame is due, taking input as it comes: an idle screen costs almost nothing.
+  void waitUntil(double due) {
+    for (double left = due - seconds(); running_ && left > 0; left = due - seconds()) {
+      SDL_Event event;
+      if (SDL_WaitEventTimeout(&event, std::max(1, int(left * 1000)))) handle(event);
+    }
+  }
+
+  void handle(const SDL_Event& event) {
+    auto& stage = *Runtime::get().stage();
+    if (event.type == SDL_QUIT) {
+      running_ = false;  // also how SDL reports SIGINT and SIGTERM
+    } else if (event.type == SDL_WINDOWEVENT) {
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        stage.setSize(event.window.data1, event.window.data2);
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
+    } else {
+      int width = 0, height = 0;
+      SDL_GetWindowSize(session_.window.get(), &width, &height);
+      if (auto input = pointers_.translate(event, width, height)) stage.handlePointer(*input);
+    }
+  }
+
+  Session& session_;
+  const double interval_;
+  const Uint64 start_;
+  bool running_ = true;
+  bool exposed_ = false;
+  sdl::PointerTranslator pointers_;
+};
+
+}  // namespace
+
+void Lib::create(std::function<void()> onLoaded, int width, int height, double frameRate, std::uint32_t color,
+                 int flags, const std::string& title, const std::string& packageId,
+                 std::shared_ptr<BitmapData> icon) {
+  static bool called = false;
+  if (called) {
+    Log::info("Lib", __LINE__, "the window is already open; Lib::create runs once");
+    return;
+  }
+  called = true;
+
+  nameTheApplication(title, packageId);
+  Session session;
+  chooseSize(width, height);
+  session.window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                        height, windowFlags(flags)));
+  if (!session.window) fail("cannot open the window");
+  setIcon(session.window.get(), icon);
+  session.renderer =
+      std::make_unique<sdl::WindowRenderer>(openRenderer(session.window.get(), flags & HARDWARE));
+  SDL_GetWindowSize(session.window.get(), &width, &height);
+
+  Runtime& runtime = Runtime::get();
+  runtime.begin(width, height, SDL_GetNumTouchDevices() > 0);
+  runtime.stage()->setFrameRate(frameRate);
+  runtime.stage()->setColor(color);
+  if (auto audio = sdl::openMixerAudio()) runtime.setAudio(std::move(audio));
+  runtime.setLinkOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+  FrameRenderer* renderer = session.renderer.get();
+  runtime.addReleaseHook([renderer] { renderer->releaseDisposed(); });
+
+  if (onLoaded) onLoaded();
+  FrameLoop(session, frameRate).run();
+}
+
+}  // namespace kit
