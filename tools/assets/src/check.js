@@ -70,7 +70,10 @@ const SOUNDS = {
 
 const OTHER_FILES = ['assets/CREDITS', 'assets/LICENSE-Apache-2.0.txt', 'assets/LICENSE-OFL-1.1.txt'];
 
+// PNG sizes come from the header; the two JPEGs are asked of ImageMagick.
 function pictureSize(file) {
+  const head = fs.readFileSync(file).subarray(0, 24);
+  if (head.toString('latin1', 1, 4) === 'PNG') return { width: head.readUInt32BE(16), height: head.readUInt32BE(20), format: 'PNG' };
   const out = execFileSync('/usr/bin/identify', ['-format', '%w %h %m', file]).toString().trim().split(' ');
   return { width: Number(out[0]), height: Number(out[1]), format: out[2] };
 }

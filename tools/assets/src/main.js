@@ -3,7 +3,8 @@
 const fs = require('fs');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { renderObjects } = require('./render-objects');
+const { objectJobs } = require('./render-objects');
+const { runAll } = require('./lib/pool');
 const { writeContactSheet } = require('./contact-sheet');
 const { writeCredits } = require('./credits');
 const { svgToPng, svgToJpeg } = require('./lib/raster');
@@ -26,24 +27,27 @@ function screenPictures() {
     ...miscPictures(), ...backgroundPictures()];
 }
 
-function main() {
+async function main() {
   // Start from nothing so a renamed or dropped picture leaves no stale file behind.
   fs.rmSync(ASSETS, { recursive: true, force: true });
   fs.rmSync(OUT, { recursive: true, force: true });
   fs.mkdirSync(OUT, { recursive: true });
 
-  renderObjects(ASSETS);
-  for (const p of screenPictures()) {
+  const screenJobs = screenPictures().map((p) => () => {
     const file = path.join(ASSETS, p.file);
-    (file.endsWith('.jpg') ? svgToJpeg : svgToPng)(p.svg, file, p.width, p.height);
-  }
+    return (file.endsWith('.jpg') ? svgToJpeg : svgToPng)(p.svg, file, p.width, p.height);
+  });
+  await runAll([...objectJobs(ASSETS), ...screenJobs]);
   execFileSync(path.join(__dirname, 'sounds.sh'), [path.join(ASSETS, 'sounds')], { stdio: 'inherit' });
   writeCredits(ASSETS);
-  writeContactSheet(ASSETS, path.join(OUT, 'contact-sheet.png'));
+  await writeContactSheet(ASSETS, path.join(OUT, 'contact-sheet.png'));
   fs.rmSync(path.join(OUT, 'work'), { recursive: true, force: true });
 
   const count = check(ROOT);
   console.log(`assets: ${count} files generated and checked; contact sheet in ${path.relative(ROOT, OUT)}/contact-sheet.png`);
 }
 
-main();
+main().catch((error) => {
+  console.error(error.message);
+  process.exit(1);
+});

@@ -8,20 +8,24 @@ const { svgToPng, silhouette } = require('./lib/raster');
 
 const SIZES = { objects: 236, icons: 81 };
 
-function renderObjects(assetsDir, onlyKey) {
+// One job per picture and size: the coloured picture, then its silhouette.
+function objectJobs(assetsDir) {
+  const jobs = [];
   for (const { key, names } of content) {
-    if (onlyKey && key !== onlyKey) continue;
     for (const name of names) {
       const recipe = recipes[key][name];
       if (!recipe) throw new Error(`no drawing for ${key}/${name}`);
       const markup = recipe();
       for (const [folder, size] of Object.entries(SIZES)) {
         const base = path.join(assetsDir, 'images', folder, key, name);
-        svgToPng(svgDocument(markup, size, size), `${base}_on.png`, size, size);
-        silhouette(`${base}_on.png`, `${base}_off.png`);
+        jobs.push(async () => {
+          await svgToPng(svgDocument(markup, size, size), `${base}_on.png`, size, size);
+          await silhouette(`${base}_on.png`, `${base}_off.png`);
+        });
       }
     }
   }
+  return jobs;
 }
 
-module.exports = { renderObjects, SIZES };
+module.exports = { objectJobs };

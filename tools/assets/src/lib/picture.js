@@ -49,8 +49,8 @@ function clipTo(markup, rects) {
 }
 
 // Moves, scales and turns finished markup about the canvas centre.
-function place(markup, { dx = 0, dy = 0, scale = 1, rotate = 0, mirror = false } = {}) {
-  return `<g transform="translate(${64 + dx} ${64 + dy}) rotate(${rotate}) scale(${mirror ? -scale : scale} ${scale}) translate(-64 -64)">${markup}</g>`;
+function place(markup, { dx = 0, dy = 0, scale = 1, scaleY = scale, rotate = 0, mirror = false } = {}) {
+  return `<g transform="translate(${64 + dx} ${64 + dy}) rotate(${rotate}) scale(${mirror ? -scale : scale} ${scaleY}) translate(-64 -64)">${markup}</g>`;
 }
 
 module.exports = { layer, svgDocument, dropFills, dropTranslucent, clipTo, maskTo, place, CANVAS };

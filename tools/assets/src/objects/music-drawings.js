@@ -21,11 +21,11 @@ function stringedBody({ wood, edge, soundHole, fHoles, neckTop = 8 }) {
 }
 
 const cello = () =>
-  `<g transform="translate(64 60) scale(0.92) translate(-64 -60)">${stringedBody({ wood: '#b5502b', edge: '#7b2e15', fHoles: true })}` +
+  `<g transform="translate(64 66) scale(1.05) translate(-64 -66)">${stringedBody({ wood: '#b5502b', edge: '#7b2e15', fHoles: true })}` +
   '<rect x="63" y="116" width="2.5" height="12" fill="#616161"/></g>';
 
 const acousticGuitar = () =>
-  `<g transform="rotate(-38 64 64) translate(0 4)">${stringedBody({ wood: '#f0b66e', edge: '#a86b2d', soundHole: true, neckTop: 10 })}</g>`;
+  `<g transform="translate(64 64) rotate(-38) scale(1.15) translate(-64 -60)">${stringedBody({ wood: '#f0b66e', edge: '#a86b2d', soundHole: true, neckTop: 10 })}</g>`;
 
 // A grand piano seen from the side: raised lid, long body, three legs and the keys at the front.
 const grandPiano = () =>

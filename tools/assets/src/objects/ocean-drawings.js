@@ -42,4 +42,15 @@ function porthole() {
     '<path d="M44 52 Q52 38 68 36" fill="none" stroke="#e1f5fe" stroke-width="5" stroke-linecap="round"/>' + rivets.join('');
 }
 
-module.exports = { seahorse, starfish, porthole };
+// A goldfish with a big flowing double tail, unlike the plain fish's forked one.
+const goldfish = () =>
+  '<path d="M86 62 C100 40 122 30 126 40 C118 52 112 60 112 66 C112 72 118 80 126 92 C122 102 100 92 86 70 Z" fill="#ffb74d" stroke="#f57c00" stroke-width="2"/>' +
+  '<path d="M44 42 C52 22 74 24 80 42 Z" fill="#ffb74d" stroke="#f57c00" stroke-width="2"/>' +
+  '<path d="M50 86 C50 100 62 106 70 100 L66 86 Z" fill="#ffb74d" stroke="#f57c00" stroke-width="2"/>' +
+  '<ellipse cx="56" cy="66" rx="38" ry="26" fill="#fb8c00"/>' +
+  '<path d="M60 52 q6 6 0 12 M70 50 q6 8 0 16 M80 54 q5 6 0 12 M62 70 q6 6 0 12 M72 68 q6 8 0 16" fill="none" stroke="#ffb74d" stroke-width="2"/>' +
+  '<path d="M40 48 C44 60 44 74 40 86" fill="none" stroke="#ef6c00" stroke-width="2.5"/>' +
+  '<circle cx="30" cy="60" r="6" fill="#ffffff"/><circle cx="29" cy="60" r="3.5" fill="#212121"/>' +
+  '<path d="M19 70 q4 3 8 0" fill="none" stroke="#bf360c" stroke-width="2" stroke-linecap="round"/>';
+
+module.exports = { seahorse, starfish, porthole, goldfish };

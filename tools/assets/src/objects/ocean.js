@@ -1,5 +1,5 @@
 'use strict';
-const { layer, clipTo, maskTo, place, dropFills, dropTranslucent } = require('../lib/picture');
+const { layer, maskTo, place, dropFills, dropTranslucent } = require('../lib/picture');
 const { shiftHue, swapColours, greyscale, mapColours } = require('../lib/colour');
 const drawn = require('./ocean-drawings');
 
@@ -26,8 +26,7 @@ module.exports = {
   lobster: () => layer('lobster'),
   nemo: clownfish,
   octopus: () => layer('octopus'),
-  // The lower carp of the streamer, without pole or string.
-  orangeFish: () => place(clipTo(layer('carp-streamer'), [[31, 56, 97, 46]]), { dx: -16, dy: -16, scale: 1.3 }),
+  orangeFish: drawn.goldfish,
   porthole: drawn.porthole,
   prawns: () => layer('shrimp'),
   seahorse: () => place(drawn.seahorse(), { scale: 1.12, dy: 2 }),

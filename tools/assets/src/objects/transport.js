@@ -45,7 +45,7 @@ function iceCreamVan() {
   const van = layer('ambulance', {
     edit: (b) => swapColours(b, { '#1e86fe': '#f06292', '#d70617': '#ec407a', '#fa2b23': '#f48fb1', '#dd0f26': '#ec407a', '#ff5b5e': '#f8bbd0' }),
   });
-  return place(van, { dy: 10 }) + layer('soft-ice-cream', { dx: 22, dy: -46, scale: 0.42, rotate: 12 });
+  return place(van, { dy: 10 }) + layer('soft-ice-cream', { dx: 24, dy: -44, scale: 0.5, rotate: 12 });
 }
 
 module.exports = {
@@ -68,10 +68,10 @@ module.exports = {
   redCar: () => layer('automobile'),
   removalVan: () => layer('delivery-truck'),
   roadCleaner: roadSweeper,
-  // A plain silver saloon: the police car without light bar or livery, facing the other way.
+  // A long, low silver saloon: the police car without light bar or livery, facing the other way.
   sedan: () =>
-    clipTo(layer('police-car', { mirror: true, edit: (b) => swapColours(b, { '#474c4f': '#9ea7b3', '#535456': '#8d96a3', '#e3e3e1': '#9ea7b3' }) }),
-      [[0, 46.5, 128, 82], [0, 0, 40, 47], [76, 0, 52, 47]]),
+    place(clipTo(layer('police-car', { mirror: true, edit: (b) => swapColours(b, { '#474c4f': '#9ea7b3', '#535456': '#8d96a3', '#e3e3e1': '#9ea7b3' }) }),
+      [[0, 49, 128, 79]]), { scaleY: 0.86, dy: 10 }),
   tanker: oilTanker,
   taxi: () => layer('taxi'),
   train: () => layer('locomotive'),
