@@ -23,7 +23,7 @@ module.exports = {
     place(layer('water-pistol', {
       edit: (b) => swapColours(b, { '#ff8e00': '#fbc02d', '#fcc11a': '#263238', '#ee3e23': '#212121', '#ec3f23': '#212121', '#00aa48': '#9e9e9e', '#feffff': '#455a64' }),
     }), { dx: 12, scale: 0.85 }) + drawn.drillBit,
-  fork: drawn.fork,
+  fork: () => place(drawn.fork(), { scale: 0.98, rotate: 20, dy: 5 }),
   // Tan work gloves, mirrored so they differ from the garden's.
   gloves: () => layer('gloves', { mirror: true, edit: (b) => shiftHue(b, [180, 220], 32, { sat: 0.9, light: 1.05 }) }),
   hammer: () => layer('hammer'),

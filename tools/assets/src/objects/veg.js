@@ -1,5 +1,5 @@
 'use strict';
-const { layer } = require('../lib/picture');
+const { layer, place } = require('../lib/picture');
 const { swapColours } = require('../lib/colour');
 const drawn = require('./veg-drawings');
 
@@ -20,7 +20,7 @@ module.exports = {
   potatoe: () => layer('potato'),
   // The lantern with its carved face painted over.
   pumpkin: () => layer('jack-o-lantern', { edit: (b) => swapColours(b, { '#fff1a8': '#f57c00', '#fd0': '#f57c00', '#ffd600': '#f57c00', '#f24a0f': '#ef6c00' }) }),
-  radish: drawn.radish,
+  radish: () => place(drawn.radish(), { scale: 1.05, dy: -1 }),
   squash: drawn.squash,
   tomatoe: () => layer('tomato'),
 };
