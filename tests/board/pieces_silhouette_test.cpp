@@ -64,6 +64,7 @@ TEST_F(Silhouette, PlacingShowsThePictureAndSendsEveryTimeRemovingSendsNothing) 
 }
 
 TEST_F(Silhouette, FreesBothPicturesOnceAtTheFirstRemoval) {
+  ASSERT_NE(silhouette->objectOn->bd, nullptr);
   root()->addChild(silhouette);
   EXPECT_EQ(silhouette->destroyed, 0);
   root()->removeChild(silhouette);
@@ -79,6 +80,7 @@ TEST_F(Silhouette, FreesBothPicturesOnceAtTheFirstRemoval) {
 }
 
 TEST_F(Silhouette, FreesItsPicturesWhenAnAncestorLeaves) {
+  ASSERT_NE(silhouette->tick->bd, nullptr);
   auto board = kit::make<kit::Sprite>();
   auto playArea = kit::make<kit::Sprite>();
   board->addChild(playArea);
