@@ -63,13 +63,16 @@ void SceneRenderer::draw(const DisplayObject& object, const Matrix& parentToStag
 }
 
 void SceneRenderer::drawPicture(const Bitmap& bitmap, const Matrix& toStage, double alpha) {
-  SDL_Texture* texture = textures_.texture(bitmap.bitmapData());
+  const auto [texture, opaque] = textures_.texture(bitmap.bitmapData());
   if (!texture) return;
+  const Uint8 alphaMod = alphaByte(alpha);
   SDL_SetTextureScaleMode(texture, bitmap.smoothing() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  // Pictures hold straight (not premultiplied) alpha, which is what SDL's blend mode expects.
+  SDL_SetTextureBlendMode(texture, opaque && alphaMod == 0xFF ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const auto& picture = *bitmap.bitmapData();
   SDL_Vertex quad[4];
   fillQuad(quad, toStage, {0, 0, double(picture.width()), double(picture.height())},
-           SDL_Color{0xFF, 0xFF, 0xFF, alphaByte(alpha)});
+           SDL_Color{0xFF, 0xFF, 0xFF, alphaMod});
   SDL_RenderGeometry(renderer_, texture, quad, 4, kQuadIndices, 6);
 }
 

@@ -1,5 +1,7 @@
 #include "kit/sdl/TextureCache.h"
 
+#include <algorithm>
+
 #include "kit/Log.h"
 
 namespace kit::sdl {
@@ -9,8 +11,7 @@ namespace {
 TexturePtr upload(SDL_Renderer* renderer, const BitmapData& picture) {
   TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        picture.width(), picture.height()));
-  // Pictures hold straight (not premultiplied) alpha, which is what SDL's blend mode expects.
-  if (!texture || SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND) != 0 ||
+  if (!texture ||
       SDL_UpdateTexture(texture.get(), nullptr, picture.pixels().data(), picture.width() * 4) != 0) {
     Log::info("TextureCache", __LINE__, std::string("cannot upload a picture: ") + SDL_GetError());
     return nullptr;
@@ -18,23 +19,29 @@ TexturePtr upload(SDL_Renderer* renderer, const BitmapData& picture) {
   return texture;
 }
 
+bool opaque(const BitmapData& picture) {
+  return std::all_of(picture.pixels().begin(), picture.pixels().end(),
+                     [](std::uint32_t p) { return p >> 24 == 0xFF; });
+}
+
 }  // namespace
 
-SDL_Texture* TextureCache::texture(const std::shared_ptr<BitmapData>& picture) {
-  if (!picture || picture->disposed() || picture->width() == 0 || picture->height() == 0) return nullptr;
+TextureCache::Texture TextureCache::texture(const std::shared_ptr<BitmapData>& picture) {
+  if (!picture || picture->disposed() || picture->width() == 0 || picture->height() == 0) return {};
   auto found = entries_.find(picture.get());
   if (found != entries_.end() && !found->second.picture.expired()) {
     Entry& entry = found->second;
     if (entry.version != picture->version()) {
       // A failed upload stays null until the pixels change again, so it is reported once.
       entry.texture = upload(renderer_, *picture);
+      entry.opaque = opaque(*picture);
       entry.version = picture->version();
     }
-    return entry.texture.get();
+    return {entry.texture.get(), entry.opaque};
   }
   Entry& entry = entries_[picture.get()];
-  entry = Entry{picture, picture->version(), upload(renderer_, *picture)};
-  return entry.texture.get();
+  entry = Entry{picture, picture->version(), upload(renderer_, *picture), opaque(*picture)};
+  return {entry.texture.get(), entry.opaque};
 }
 
 void TextureCache::release() {

@@ -14,11 +14,17 @@ namespace kit::sdl {
 // its pixels change. A picture that is disposed or destroyed loses its texture at the next release.
 class TextureCache {
  public:
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    // Every pixel fully opaque: drawn at full alpha it may simply replace what lies beneath, which is faster.
+    bool opaque = false;
+  };
+
   explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
   // The texture showing the picture's current pixels; null for a disposed or empty picture, or when the
   // renderer cannot hold it.
-  SDL_Texture* texture(const std::shared_ptr<BitmapData>& picture);
+  Texture texture(const std::shared_ptr<BitmapData>& picture);
   // Drops the textures of pictures that were disposed or destroyed.
   void release();
   std::size_t size() const { return entries_.size(); }
@@ -28,6 +34,7 @@ class TextureCache {
     std::weak_ptr<const BitmapData> picture;
     std::uint64_t version = 0;
     TexturePtr texture;
+    bool opaque = false;
   };
 
   SDL_Renderer* renderer_;
