@@ -1,20 +1,24 @@
 #pragma once
 
+#include <stdlib.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace fixtures {
 
-// A fresh folder for a test's files, removed afterwards.
+// A fresh folder for a test's files, removed afterwards; unique across processes, since test programs run
+// side by side.
 class TempFolder {
  public:
-  TempFolder()
-      : path_(std::filesystem::temp_directory_path() / ("quillfen-sdl-" + std::to_string(counter()++))) {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quillfen-sdl-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    path_ = pattern;
   }
   ~TempFolder() { std::filesystem::remove_all(path_); }
   TempFolder(const TempFolder&) = delete;
@@ -28,10 +32,6 @@ class TempFolder {
   std::string path(const std::string& name) const { return (path_ / name).string(); }
 
  private:
-  static int& counter() {
-    static int next = 0;
-    return next;
-  }
   std::filesystem::path path_;
 };
 
