@@ -1,6 +1,8 @@
 #include "home/IntroScreen.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "board/Game.h"
 #include "home/MenuScroller.h"
@@ -68,12 +70,16 @@ void IntroScreen::construct() {
 }
 
 void IntroScreen::layoutHomeScreen(bool animateEntry, int page) {
+  homeBackground = kit::make<BitmapContainer>("assets/images/backgrounds/introBG.jpg");
+  kit::Lib::current()->addChild(homeBackground);
+  addMenuTray(animateEntry, page);
+  addButtons();
+  addPopUpLayer();
+}
+
+void IntroScreen::addMenuTray(bool animateEntry, int page) {
   const auto& root = kit::Lib::current();
   const double startX = (page - 1) * kPageWidth;  // whole pages, any page accepted
-
-  homeBackground = kit::make<BitmapContainer>("assets/images/backgrounds/introBG.jpg");
-  root->addChild(homeBackground);
-
   objectsScroller = kit::make<MenuScroller>();
   objectsScroller->animate = animateEntry;
   objectsScroller->startX = startX;
@@ -84,6 +90,10 @@ void IntroScreen::layoutHomeScreen(bool animateEntry, int page) {
   // Once the cards stand in the container, so the arrows tell the truth on every page.
   objectsScroller->updateArrows();
   objectsScroller->addEventListener("startGame", this, &IntroScreen::startGame);
+}
+
+void IntroScreen::addButtons() {
+  const auto& root = kit::Lib::current();
 
   infoButt = kit::make<BitmapContainer>("assets/images/ui/ui_info.png");
   infoButt->setName("info");
@@ -98,7 +108,10 @@ void IntroScreen::layoutHomeScreen(bool animateEntry, int page) {
   root->addChild(helpButt);
   helpButt->setX(931);
   helpButt->setY(15);
+}
 
+// The dimmer and the two cards, closed: the layer takes no presses and the cards rest above the stage.
+void IntroScreen::addPopUpLayer() {
   inAppMenuContainer = kit::make<kit::Sprite>();
   inAppMenuContainer->setMouseChildren(false);
   inAppMenuContainer->setMouseEnabled(false);
@@ -144,7 +157,7 @@ void IntroScreen::layoutHomeScreen(bool animateEntry, int page) {
   helpCard->setX((theStage()->stageWidth() - helpCard->width()) * 0.5);
   helpCard->setY(restingY(*helpCard));
 
-  root->addChild(inAppMenuContainer);
+  kit::Lib::current()->addChild(inAppMenuContainer);
 }
 
 void IntroScreen::removeHomeScreen() {

@@ -57,6 +57,12 @@ class IntroScreen : public kit::Sprite {
   double inAppMenuEndY = 0;
   std::shared_ptr<kit::SoundChannel> soundChannel;
   std::shared_ptr<kit::Sound> sound;
+
+ private:
+  // The parts of a home screen, added to the root container in this order.
+  void addMenuTray(bool animateEntry, int page);
+  void addButtons();
+  void addPopUpLayer();
 };
 
 }  // namespace quillfen
