@@ -25,12 +25,12 @@ constexpr double kCardY = 219;
 constexpr double kPressY = 300;  // on a card, clear of the arrows at y 342 to 424
 constexpr double kWaitingX = -130 - kCardWidth;
 
-struct CardSpec {
+struct CardPlace {
   std::string key;
   double x;
   double delay;
 };
-const std::vector<CardSpec> kCards = {
+const std::vector<CardPlace> kCards = {
     {"fruit", 0, 0.5},           {"transport", 275, 0.7}, {"music", 550, 0.9},
     {"veg", 981, 1.1},           {"ocean", 1256, 1.3},    {"garden", 1531, 1.5},
     {"buildingSite", 1962, 1.7}, {"weather", 2237, 1.9},  {"random", 2512, 2.1}};
@@ -111,15 +111,15 @@ TEST_F(MenuScrollerTest, CardsFlyInFromTheLeftEachAfterItsDelay) {
   for (double t = 0.05; t < 3.2; t += 0.1) {
     stage->advance(t - stage->now());
     for (int i = 0; i < 9; ++i) {
-      const CardSpec& spec = kCards[i];
-      const double flown = t - spec.delay;
-      double expected = spec.x;
+      const CardPlace& place = kCards[i];
+      const double flown = t - place.delay;
+      double expected = place.x;
       if (flown < 0) {
         expected = kWaitingX;
       } else if (flown < 1) {
-        expected = kWaitingX + (spec.x - kWaitingX) * (1 - std::pow(2, -10 * flown));
+        expected = kWaitingX + (place.x - kWaitingX) * (1 - std::pow(2, -10 * flown));
       }
-      EXPECT_NEAR(card(i)->x(), expected, 1e-6) << spec.key << " at " << t << " s";
+      EXPECT_NEAR(card(i)->x(), expected, 1e-6) << place.key << " at " << t << " s";
     }
   }
 }
