@@ -9,6 +9,7 @@ namespace kit {
 HeadlessStage::HeadlessStage(int width, int height, bool touch) {
   Runtime& runtime = Runtime::get();
   runtime.begin(width, height, touch);
+  generation_ = runtime.generation();
   stage_ = runtime.stage();
   auto audio = std::make_unique<RecordingAudio>();
   audio_ = audio.get();
@@ -21,7 +22,7 @@ HeadlessStage::HeadlessStage(int width, int height, bool touch) {
 }
 
 HeadlessStage::~HeadlessStage() {
-  Runtime::get().end();
+  if (Runtime::get().generation() == generation_) Runtime::get().end();
 }
 
 void HeadlessStage::advance(double seconds) {

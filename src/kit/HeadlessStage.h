@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ class HeadlessStage {
  private:
   void pointer(int id, double x, double y, PointerPhase phase, PointerDevice device);
 
+  std::uint64_t generation_;
   std::shared_ptr<Stage> stage_;
   RecordingAudio* audio_;
   std::vector<std::string> logLines_;

@@ -9,6 +9,7 @@
 #include "kit/HeadlessStage.h"
 #include "kit/Lib.h"
 #include "kit/Multitouch.h"
+#include "kit/Runtime.h"
 #include "kit/Sound.h"
 #include "kit/System.h"
 
@@ -89,6 +90,18 @@ TEST_F(Resources, LinksCollectionsBytesAndTheRootContainer) {
   EXPECT_EQ(root, kit::Lib::current());
   EXPECT_EQ(root->stage(), headless.stage());
   EXPECT_FALSE(kit::Multitouch::supportsTouchEvents());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HeadlessRun, ReplacingAStageLeavesTheNewRunRunning) {
+  auto first = std::make_unique<kit::HeadlessStage>();
+  auto second = std::make_unique<kit::HeadlessStage>(800, 600);
+  first.reset();
+  EXPECT_TRUE(kit::Runtime::get().running());
+  EXPECT_EQ(kit::Lib::current()->stage(), second->stage());
 }
 
 }  // namespace
