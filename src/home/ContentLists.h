@@ -21,11 +21,12 @@ struct ContentLists {
 
   // The list of a category key, compared as an exact string; null for a key that names no category.
   const ContentList* forKey(const std::string& key) const;
+  ContentList* forKey(const std::string& key);
 };
 
-// Builds all nine lists anew: every call gives new records, none shared between lists or calls. The names are
-// picture stems and are used letter for letter; the random list holds "<key>/<stem>" for every entry of the
-// other eight, in their build order.
+// Builds all nine lists anew from the catalogue's category names: every call gives new records, none shared
+// between lists or calls. The random list holds "<key>/<stem>" for every entry of the other eight, in their
+// build order.
 ContentLists buildContentLists();
 
 }  // namespace quillfen

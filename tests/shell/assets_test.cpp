@@ -51,8 +51,9 @@ TEST_F(Catalogue, TheTableHoldsTheFixedIdsFirstThenEveryCategorysPictures) {
 
 TEST_F(Catalogue, EveryRegisteredFileLoads) {
   for (const auto& [id, type] : assetTable()) {
-    if (type == "image") EXPECT_NE(Assets::getBitmapData(id), nullptr) << id;
-    if (type == "sound") EXPECT_NE(Assets::getSound(id)->play(), nullptr) << id;
+    const bool loads =
+        type == "image" ? Assets::getBitmapData(id) != nullptr : Assets::getSound(id)->play() != nullptr;
+    EXPECT_TRUE(loads) << id;
   }
   EXPECT_TRUE(headless.logLines().empty()) << headless.logLines().front();
 }
