@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -87,12 +89,12 @@ class GameBoard {
     }
     return nullptr;
   }
-  // The centre of a tray picture on the stage, through the tray's matrices; turns the tray's pages until the
-  // picture shows.
+  // The centre of a tray picture on the stage, through the tray's matrices; turns the tray's pages, with a
+  // finger of its own, until the picture shows.
   kit::Point trayPoint(const std::shared_ptr<ScrollerObject>& picture) {
     const auto arrow = game->objectsScroller->arrowRight;
-    while (centreOf(picture).x > arrow->x()) {
-      tap(centreOf(arrow));
+    for (int page = 0; page < 6 && centreOf(picture).x > arrow->x(); ++page) {
+      tap(centreOf(arrow), kPageTurningFinger);
       headless.advanceInFrames(0.6);
     }
     return centreOf(picture);
@@ -112,6 +114,10 @@ class GameBoard {
   // Takes an object's piece from the tray and lets it go on its silhouette.
   void place(int object, int finger = 1) {
     const auto piece = takeFromTray(object, true, finger);
+    if (!piece) {
+      ADD_FAILURE() << "no piece from the tray for object " << object;
+      return;
+    }
     const kit::Point drop = dropPointOnto(*piece, *silhouette(object));
     move(drop, finger);
     up(drop, finger);
@@ -134,6 +140,8 @@ class GameBoard {
     const kit::Rectangle r = object->contentBounds();
     return object->localToGlobal({r.x + r.width * 0.5, r.y + r.height * 0.5});
   }
+
+  static constexpr int kPageTurningFinger = 99;
 
   Input input;
   kit::HeadlessStage headless;
