@@ -16,7 +16,7 @@ build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@if [ -x $(BUILD)/quillfen ]; then $(BUILD)/quillfen; else echo "The game is not built yet: only the kit exists."; fi
+	$(BUILD)/src/quillfen
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

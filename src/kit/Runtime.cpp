@@ -53,12 +53,14 @@ const std::shared_ptr<MovieClip>& Runtime::current() {
 
 void Runtime::frame(double seconds) {
   now_ = seconds;
-  auto handlers = frameHandlers_;  // a handler may register another
-  for (auto& handler : handlers) handler(now_);
+  // A handler may register another, which then runs from the next frame; each runs as itself, keeping its
+  // state.
+  const auto handlers = frameHandlers_;
+  for (const auto& handler : handlers) (*handler)(now_);
 }
 
 void Runtime::addFrameHandler(std::function<void(double)> handler) {
-  frameHandlers_.push_back(std::move(handler));
+  frameHandlers_.push_back(std::make_shared<std::function<void(double)>>(std::move(handler)));
 }
 
 AudioBackend& Runtime::audio() {

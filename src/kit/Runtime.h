@@ -70,7 +70,7 @@ class Runtime {
   bool touchSupported_ = false;
   std::string inputMode_;
   double now_ = 0;
-  std::vector<std::function<void(double)>> frameHandlers_;
+  std::vector<std::shared_ptr<std::function<void(double)>>> frameHandlers_;
   std::uint64_t changeCount_ = 0;
   std::unique_ptr<AudioBackend> audio_;
   std::function<bool(const std::string&)> linkOpener_;

@@ -105,3 +105,22 @@ TEST(HeadlessRun, ReplacingAStageLeavesTheNewRunRunning) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HeadlessRun, FrameHandlersKeepTheirOwnStateAndAddedOnesRunFromTheNextFrame) {
+  kit::HeadlessStage headless;
+  std::vector<int> counts;
+  int added = 0;
+  kit::Runtime::get().addFrameHandler([&counts, &added, frames = 0](double) mutable {
+    counts.push_back(++frames);
+    if (frames == 1) kit::Runtime::get().addFrameHandler([&added](double) { ++added; });
+  });
+  headless.advance(0.1);
+  headless.advance(0.1);
+  headless.advance(0.1);
+  EXPECT_EQ(counts, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(added, 2);
+}
+
+}  // namespace
