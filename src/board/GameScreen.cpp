@@ -7,9 +7,9 @@
 #include "kit/MouseEvent.h"
 #include "kit/MovieClip.h"
 #include "kit/Multitouch.h"
-#include "kit/Shape.h"
 #include "kit/Stage.h"
 #include "kit/TouchEvent.h"
+#include "shell/Dimmer.h"
 #include "tween/Actuate.h"
 
 namespace quillfen {
@@ -95,16 +95,7 @@ void Game::construct() {
   inAppMenuContainer = kit::make<kit::Sprite>();
   inAppMenuContainer->setMouseChildren(false);
   inAppMenuContainer->setMouseEnabled(false);
-  auto dimmer = kit::make<kit::Sprite>();
-  auto shade = kit::make<kit::Shape>();
-  dimmer->setName("blankerContainer");
-  shade->graphics().clear();
-  shade->graphics().beginFill(0x000000, 0.75);
-  shade->graphics().drawRect(0, 0, stageWidth, stageHeight);
-  shade->graphics().endFill();
-  dimmer->setAlpha(0);
-  dimmer->addChild(shade);
-  inAppMenuContainer->addChild(dimmer);
+  inAppMenuContainer->addChild(makeDimmer(stageWidth, stageHeight));
   loading = kit::make<BitmapContainer>("assets/images/ui/loading.png");
   inAppMenuContainer->addChild(loading);
   loading->setX((stageWidth - loading->width()) * 0.5);

@@ -9,10 +9,10 @@
 #include "kit/Lib.h"
 #include "kit/Memory.h"
 #include "kit/MouseEvent.h"
-#include "kit/Shape.h"
 #include "kit/Stage.h"
 #include "kit/URLRequest.h"
 #include "shell/Assets.h"
+#include "shell/Dimmer.h"
 #include "tween/Actuate.h"
 
 namespace quillfen {
@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kPageWidth = 981;
 constexpr double kTopMargin = 20;  // a resting card's lower edge lies this far above the stage
-constexpr double kDimmerAlpha = 0.75;
 
 // Where the info card's picture shows each link.
 struct LinkSpot {
@@ -116,17 +115,8 @@ void IntroScreen::addPopUpLayer() {
   inAppMenuContainer->setMouseChildren(false);
   inAppMenuContainer->setMouseEnabled(false);
 
-  auto blankerContainer = kit::make<kit::Sprite>();
-  blankerContainer->setName("blankerContainer");
-  auto blankerShape = kit::make<kit::Shape>();
-  kit::Graphics& graphics = blankerShape->graphics();
-  graphics.clear();
-  graphics.beginFill(0, kDimmerAlpha);
-  graphics.drawRect(0, 0, theStage()->stageWidth(), theStage()->stageHeight());
-  graphics.endFill();
-  blankerContainer->setAlpha(0);
+  auto blankerContainer = makeDimmer(theStage()->stageWidth(), theStage()->stageHeight());
   blankerContainer->addEventListener(kit::MouseEvent::MOUSE_DOWN, this, &IntroScreen::closeButtClick);
-  blankerContainer->addChild(blankerShape);
   inAppMenuContainer->addChild(blankerContainer);
 
   infoCard = kit::make<kit::Sprite>();
