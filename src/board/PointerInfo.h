@@ -4,7 +4,8 @@
 
 namespace quillfen {
 
-// The fields the board reads from any pointer happening: a kit press or move event, or a record made from one.
+// The fields the board reads from any pointer happening: a kit press or move event, or a record made from
+// one.
 struct PointerInfo {
   int touchPointID = 0;  // 0 for the mouse, and for any event that carries none
   double stageX = 0;

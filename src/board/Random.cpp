@@ -5,7 +5,9 @@
 
 namespace quillfen {
 
-double randomFraction() { return std::rand() / 2147483647.0; }
+double randomFraction() {
+  return std::rand() / 2147483647.0;
+}
 
 int randomNumber(int low, int high) {
   // rand() may give its largest value, a fraction of exactly 1; fold it back so the result stays in range.

@@ -27,8 +27,12 @@ GenericActuator& Actuate::tween(const std::shared_ptr<kit::DisplayObject>& targe
   return TweenManager::get().add(target, duration, std::move(list));
 }
 
-void Actuate::stop(const std::shared_ptr<kit::DisplayObject>& target) { TweenManager::get().stop(target); }
+void Actuate::stop(const std::shared_ptr<kit::DisplayObject>& target) {
+  TweenManager::get().stop(target);
+}
 
-int Actuate::activeCount() { return TweenManager::get().activeCount(); }
+int Actuate::activeCount() {
+  return TweenManager::get().activeCount();
+}
 
 }  // namespace tween

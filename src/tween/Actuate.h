@@ -67,8 +67,8 @@ class GenericActuator {
 // towards a value above 0 shows it at once.
 class Actuate {
  public:
-  // The returned animation is the list's own: configure it in the same statement. It lives while the tween runs
-  // or waits; keep no reference to it beyond that. A null or later destroyed target is dropped silently.
+  // The returned animation is the list's own: configure it in the same statement. It lives while the tween
+  // runs or waits; keep no reference to it beyond that. A null or later destroyed target is dropped silently.
   static GenericActuator& tween(const std::shared_ptr<kit::DisplayObject>& target, double duration,
                                 std::initializer_list<std::pair<std::string, double>> properties);
   // Stops every tween of `target`, without completion.

@@ -30,7 +30,8 @@ void TweenManager::sync() {
   runtime.addFrameHandler([generation](double now) { TweenManager::get().update(generation, now); });
 }
 
-bool TweenManager::sameTarget(const GenericActuator& actuator, const std::shared_ptr<kit::DisplayObject>& target) {
+bool TweenManager::sameTarget(const GenericActuator& actuator,
+                              const std::shared_ptr<kit::DisplayObject>& target) {
   // Owner identity: an expired target never matches a live object that happens to reuse its address.
   const std::weak_ptr<kit::DisplayObject>& mine = actuator.target_;
   return !mine.owner_before(target) && !target.owner_before(mine);
@@ -68,7 +69,8 @@ GenericActuator& TweenManager::add(const std::shared_ptr<kit::DisplayObject>& ta
 }
 
 void TweenManager::remove(const GenericActuator* actuator) {
-  auto it = std::find_if(actuators_.begin(), actuators_.end(), [&](const auto& a) { return a.get() == actuator; });
+  auto it =
+      std::find_if(actuators_.begin(), actuators_.end(), [&](const auto& a) { return a.get() == actuator; });
   if (it == actuators_.end()) return;
   (*it)->stopped_ = true;
   actuators_.erase(it);

@@ -104,7 +104,9 @@ struct FrameCase {
   std::vector<double> frames;  // frame steps, in seconds; the tween must be complete after the last one
 };
 
-void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FrameCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TweenFrames : public TweenTest, public ::testing::WithParamInterface<FrameCase> {};
 
@@ -132,9 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"ZeroDurationOnAFrameAtTheSameTime", 0.0, 0.0, {0.0}},
         FrameCase{"ZeroDurationAfterItsDelay", 0.0, 0.5, {0.25, 0.25}},
         // ten steps of 0.1 add up to a hair under 1.0
-        FrameCase{"AccumulatedStepsDoNotMissTheEnd", 1.0, 0.0,
-                  {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}},
-        FrameCase{"AccumulatedStepsAfterADelay", 0.3, 0.7, {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}},
+        FrameCase{
+            "AccumulatedStepsDoNotMissTheEnd", 1.0, 0.0, {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}},
+        FrameCase{
+            "AccumulatedStepsAfterADelay", 0.3, 0.7, {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}},
         FrameCase{"IrregularFrames", 1.0, 0.0, {0.01, 0.5, 0.003, 0.2, 0.287}}),
     [](const ::testing::TestParamInfo<FrameCase>& info) { return info.param.name; });
 
@@ -219,14 +222,18 @@ struct OverwriteCase {
   double beforeNew;  // seconds between the old tween and the new one
 };
 
-void PrintTo(const OverwriteCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OverwriteCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TweenOverwrite : public TweenTest, public ::testing::WithParamInterface<OverwriteCase> {};
 
 TEST_P(TweenOverwrite, StopsTheOldTweenWithoutItsCompletion) {
   const OverwriteCase& c = GetParam();
   int oldCompletions = 0, newCompletions = 0;
-  Actuate::tween(sprite, 1.0, {{"x", 100.0}, {"y", 100.0}}).delay(c.oldDelay).onComplete([&] { ++oldCompletions; });
+  Actuate::tween(sprite, 1.0, {{"x", 100.0}, {"y", 100.0}}).delay(c.oldDelay).onComplete([&] {
+    ++oldCompletions;
+  });
   stage.advance(c.beforeNew);
   const double yWhenOverwritten = sprite->y();
   Actuate::tween(sprite, 0.5, {{"x", -50.0}}).onComplete([&] { ++newCompletions; });
@@ -239,7 +246,8 @@ TEST_P(TweenOverwrite, StopsTheOldTweenWithoutItsCompletion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Overwrite, TweenOverwrite,
-                         ::testing::Values(OverwriteCase{"Running", 0.0, 0.5}, OverwriteCase{"Waiting", 1.0, 0.5},
+                         ::testing::Values(OverwriteCase{"Running", 0.0, 0.5},
+                                           OverwriteCase{"Waiting", 1.0, 0.5},
                                            OverwriteCase{"NotYetStepped", 0.0, 0.0}),
                          [](const ::testing::TestParamInfo<OverwriteCase>& info) { return info.param.name; });
 
@@ -302,7 +310,9 @@ struct ShowCase {
   bool visibleAtOnce;
 };
 
-void PrintTo(const ShowCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ShowCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TweenAlphaShow : public TweenTest, public ::testing::WithParamInterface<ShowCase> {};
 
