@@ -9,10 +9,17 @@ namespace {
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 600;
 
-SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+constexpr SDL_TouchID kTouchScreen = 1;
+constexpr SDL_TouchID kTrackpad = 2;
+
+bool isTouchScreen(SDL_TouchID device) {
+  return device == kTouchScreen;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device = kTouchScreen) {
   SDL_Event event{};
   event.tfinger.type = type;
-  event.tfinger.touchId = 1;
+  event.tfinger.touchId = device;
   event.tfinger.fingerId = id;
   event.tfinger.x = x;
   event.tfinger.y = y;
@@ -66,7 +73,7 @@ class TouchLog : public kit::EventDispatcher {
 TEST(PointerTranslator, FingersReachTheStageWithSmallStableIdsAndStagePositions) {
   kit::HeadlessStage headless(kWindowWidth, kWindowHeight, /*touch=*/true);
   auto log = std::make_shared<TouchLog>(*headless.stage());
-  kit::sdl::PointerTranslator translator;
+  kit::sdl::PointerTranslator translator(isTouchScreen);
   const SDL_Event events[] = {
       finger(SDL_FINGERDOWN, 7001, 0.25f, 0.5f),   finger(SDL_FINGERDOWN, 9002, 0.5f, 0.5f),
       finger(SDL_FINGERMOTION, 7001, 0.5f, 0.25f), finger(SDL_FINGERUP, 7001, 0.5f, 0.25f),
@@ -85,14 +92,16 @@ TEST(PointerTranslator, FingersReachTheStageWithSmallStableIdsAndStagePositions)
   EXPECT_EQ(log->touches, expected);
 }
 
-TEST(PointerTranslator, FingerUnknownToItIsIgnored) {
-  kit::sdl::PointerTranslator translator;
+TEST(PointerTranslator, FingersUnknownToItOrOnATrackpadAreIgnored) {
+  kit::sdl::PointerTranslator translator(isTouchScreen);
   EXPECT_FALSE(translator.translate(finger(SDL_FINGERMOTION, 4, 0.5f, 0.5f), kWindowWidth, kWindowHeight));
   EXPECT_FALSE(translator.translate(finger(SDL_FINGERUP, 4, 0.5f, 0.5f), kWindowWidth, kWindowHeight));
+  for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERMOTION, SDL_FINGERUP})
+    EXPECT_FALSE(translator.translate(finger(type, 5, 0.5f, 0.5f, kTrackpad), kWindowWidth, kWindowHeight));
 }
 
 TEST(PointerTranslator, LeftMouseButtonIsTheMouseAndMadeUpOrOtherButtonsAreDropped) {
-  kit::sdl::PointerTranslator translator;
+  kit::sdl::PointerTranslator translator(isTouchScreen);
   struct Case {
     SDL_Event event;
     std::optional<kit::PointerPhase> phase;

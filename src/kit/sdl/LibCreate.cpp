@@ -8,6 +8,7 @@
 #include "kit/Runtime.h"
 #include "kit/sdl/MixerAudio.h"
 #include "kit/sdl/PointerTranslator.h"
+#include "kit/sdl/TouchScreens.h"
 #include "kit/sdl/WindowRenderer.h"
 
 namespace kit {
@@ -172,7 +173,7 @@ void Lib::create(std::function<void()> onLoaded, int width, int height, double f
   SDL_GetWindowSize(session.window.get(), &width, &height);
 
   Runtime& runtime = Runtime::get();
-  runtime.begin(width, height, SDL_GetNumTouchDevices() > 0);
+  runtime.begin(width, height, sdl::hasTouchScreen());
   runtime.stage()->setFrameRate(frameRate);
   runtime.stage()->setColor(color);
   if (auto audio = sdl::openMixerAudio()) runtime.setAudio(std::move(audio));

@@ -24,6 +24,7 @@ std::optional<PointerInput> PointerTranslator::translate(const SDL_Event& event,
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
+      if (!isTouchScreen_(event.tfinger.touchId)) return std::nullopt;
       const Finger finger{event.tfinger.touchId, event.tfinger.fingerId};
       auto found = fingers_.find(finger);
       if (event.type == SDL_FINGERDOWN && found == fingers_.end())
