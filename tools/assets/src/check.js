@@ -4,6 +4,7 @@ const fs = require('fs');
 const path = require('path');
 const { execFileSync } = require('child_process');
 const content = require('./content');
+const { fairnessProblems } = require('./fairness');
 
 const CARD = [240, 330];
 const POPUP = [480, 340];
@@ -114,6 +115,7 @@ function check(rootDir) {
     }
   }
   for (const id of OTHER_FILES) if (!fs.existsSync(path.join(rootDir, id))) problems.push(`${id}: missing`);
+  if (!problems.length) problems.push(...fairnessProblems(rootDir));
   if (problems.length) throw new Error(`asset check failed:\n  ${problems.join('\n  ')}`);
   return Object.keys(PICTURES).length + Object.keys(SOUNDS).length + OTHER_FILES.length;
 }

@@ -9,24 +9,20 @@ const ANDIKA_COPYRIGHT = '/usr/share/doc/fonts-sil-andika/copyright';
 
 // Objects drawn from an emoji unchanged; every other object picture was changed or drawn by us.
 const UNCHANGED = new Set([
-  'fruit/banana', 'fruit/grapes', 'fruit/lemon', 'fruit/lime', 'fruit/mango', 'fruit/melon', 'fruit/orange', 'fruit/peach', 'fruit/pear',
-  'fruit/redApple', 'fruit/redCherries', 'fruit/strawberry',
-  'transport/aeroplane', 'transport/bike', 'transport/blueCar', 'transport/coach', 'transport/ferry', 'transport/helicopter', 'transport/jet',
-  'transport/lorry', 'transport/redCar', 'transport/removalVan', 'transport/taxi', 'transport/train', 'transport/transit',
-  'music/accordian', 'music/banjo', 'music/drum', 'music/guitar', 'music/harp', 'music/keyboard', 'music/mic', 'music/note', 'music/recorders',
-  'music/sax', 'music/trumpet', 'music/violin',
-  'ocean/anchor', 'ocean/clams', 'ocean/compass', 'ocean/crab', 'ocean/diver', 'ocean/dolphin', 'ocean/fish', 'ocean/lifeRing', 'ocean/lobster',
-  'ocean/octopus', 'ocean/prawns', 'ocean/shell', 'ocean/squid',
-  'veg/aubergine', 'veg/beetroot', 'veg/cabbage', 'veg/carrot', 'veg/chillis', 'veg/corn', 'veg/cucumber', 'veg/garlic', 'veg/mushroom',
-  'veg/onion', 'veg/peas', 'veg/pepper', 'veg/potatoe', 'veg/tomatoe',
+  'fruit/banana', 'fruit/grapes', 'fruit/lemon', 'fruit/lime', 'fruit/mango', 'fruit/pear', 'fruit/redApple', 'fruit/redCherries',
+  'fruit/strawberry', 'transport/aeroplane', 'transport/bike', 'transport/blueCar', 'transport/coach', 'transport/ferry',
+  'transport/helicopter', 'transport/jet', 'transport/lorry', 'transport/removalVan', 'transport/taxi', 'transport/train',
+  'transport/transit', 'music/accordian', 'music/banjo', 'music/drum', 'music/guitar', 'music/harp', 'music/mic', 'music/note', 'music/sax',
+  'music/trumpet', 'music/violin', 'ocean/anchor', 'ocean/clams', 'ocean/crab', 'ocean/diver', 'ocean/dolphin', 'ocean/fish',
+  'ocean/lobster', 'ocean/octopus', 'ocean/prawns', 'ocean/shell', 'ocean/squid', 'veg/aubergine', 'veg/beetroot', 'veg/cabbage',
+  'veg/carrot', 'veg/chillis', 'veg/corn', 'veg/cucumber', 'veg/garlic', 'veg/mushroom', 'veg/peas', 'veg/pepper', 'veg/tomatoe',
   'garden/beetle', 'garden/bee', 'garden/butterfly', 'garden/caterpilla', 'garden/flowerPot', 'garden/fly', 'garden/ladybird',
-  'garden/pinkFlower', 'garden/plant', 'garden/redFlower', 'garden/spider', 'garden/tools',
-  'buildingSite/axe', 'buildingSite/construction10', 'buildingSite/construction11', 'buildingSite/construction12', 'buildingSite/construction1',
-  'buildingSite/construction2', 'buildingSite/construction3', 'buildingSite/construction4', 'buildingSite/construction6',
-  'buildingSite/construction7', 'buildingSite/construction8', 'buildingSite/construction9', 'buildingSite/hammer', 'buildingSite/screwDriver',
-  'buildingSite/spade', 'buildingSite/spanner',
-  'weather/Cloudy', 'weather/Cold', 'weather/Drizzle', 'weather/Hot', 'weather/Lightning', 'weather/Overcast2', 'weather/Rainbow',
-  'weather/Raining', 'weather/Rain', 'weather/Snowing', 'weather/Snow', 'weather/Summer', 'weather/Windy', 'weather/Wind',
+  'garden/pinkFlower', 'garden/plant', 'garden/redFlower', 'garden/spider', 'garden/tools', 'buildingSite/axe',
+  'buildingSite/construction10', 'buildingSite/construction11', 'buildingSite/construction1', 'buildingSite/construction2',
+  'buildingSite/construction6', 'buildingSite/construction8', 'buildingSite/construction9', 'buildingSite/hammer',
+  'buildingSite/screwDriver', 'buildingSite/spade', 'buildingSite/spanner', 'weather/Cloudy', 'weather/Drizzle', 'weather/Hot',
+  'weather/Lightning', 'weather/Overcast2', 'weather/Rainbow', 'weather/Raining', 'weather/Rain', 'weather/Snowing', 'weather/Snow',
+  'weather/Windy', 'weather/Wind',
 ]);
 
 // The OFL text, taken from the licence paragraph of the Debian copyright file.

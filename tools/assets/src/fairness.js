@@ -162,10 +162,10 @@ function printReport(rootDir) {
   const over = (list, field, limit) => list.filter((x) => x[field] >= limit).length;
   const inCategory = pairs.filter((p) => p.sameCategory);
   console.log(`turned: ${over(turns, 'overlap', 0.8)} at 0.80+, ${over(turns, 'overlap', LIMIT)} at 0.85+ of ${turns.length}`);
-  for (const t of turns.slice(0, 12)) console.log(`  ${t.overlap.toFixed(3)} ${t.degrees} ${t.id}`);
+  for (const t of turns.slice(0, 8)) console.log(`  ${t.overlap.toFixed(3)} ${t.degrees} ${t.id}`);
   for (const [label, list] of [['pairs in a category', inCategory], ['pairs in the random mix', pairs]]) {
     console.log(`${label}: ${over(list, 'overlap', 0.8)} at 0.80+, ${over(list, 'overlap', LIMIT)} at 0.85+ of ${list.length}`);
-    for (const p of list.slice(0, 12)) console.log(`  ${p.overlap.toFixed(3)} ${p.ids}`);
+    for (const p of list.slice(0, 8)) console.log(`  ${p.overlap.toFixed(3)} ${p.ids}`);
   }
   console.log(`silhouette colour: ${over(colours, 'share', 1 / 3)} at 1/3+, ${over(colours, 'share', COLOUR_LIMIT)} at 1/2+`);
   for (const c of colours.slice(0, 6)) console.log(`  ${c.share.toFixed(3)} ${c.id}`);

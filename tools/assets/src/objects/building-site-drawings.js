@@ -43,4 +43,9 @@ const vernierCalliper = () => {
 const drillBit = '<path d="M4 56 L26 54 V62 L4 60 Z" fill="#9e9e9e"/>' +
   [8, 13, 18, 23].map((x) => `<path d="M${x} 55 l3 6" stroke="#616161" stroke-width="1.5"/>`).join('');
 
-module.exports = { fork, trowel, tapeMeasure, vernierCalliper, drillBit };
+// The back leg of a stepladder, drawn behind the ladder, with a spreader bar.
+const stepladderLeg =
+  '<path d="M66 6 L110 124" stroke="#a1887f" stroke-width="8" stroke-linecap="round"/>' +
+  '<path d="M60 76 L96 76" stroke="#8d6e63" stroke-width="4" stroke-linecap="round"/>';
+
+module.exports = { stepladderLeg, fork, trowel, tapeMeasure, vernierCalliper, drillBit };

@@ -1,5 +1,5 @@
 'use strict';
-const { layer, place, dropFills } = require('../lib/picture');
+const { layer, place, dropFills, clipTo } = require('../lib/picture');
 const { shiftHue, swapColours } = require('../lib/colour');
 const drawn = require('./building-site-drawings');
 
@@ -7,15 +7,19 @@ module.exports = {
   axe: () => layer('axe'),
   construction10: () => layer('pick'),
   construction11: () => layer('safety-vest'),
-  construction12: () => layer('wood'),
+  // A stump with a split log at its foot.
+  construction12: () => layer('wood', { dx: -12, dy: -6, scale: 0.86 }) + layer('wood', { dx: 38, dy: 42, scale: 0.4, rotate: 90 }),
   construction1: () => layer('building-construction'),
   construction2: () => layer('construction'),
-  construction3: () => layer('brick'),
-  construction4: () => layer('ladder'),
+  // A wall still being built: its top steps down, so it never looks upright turned over.
+  construction3: () => clipTo(layer('brick'), [[0, 58, 128, 70], [0, 31, 86, 27], [0, 0, 44, 31]]),
+  // A stepladder: the ladder leans on a back leg, an A that looks wrong turned.
+  construction4: () => drawn.stepladderLeg + layer('ladder', { dx: -14, rotate: 12 }),
   // A yellow digger-style tractor, as on a building site.
   construction5: () => layer('tractor', { edit: (b) => shiftHue(b, [100, 160], 48, { sat: 1.1, light: 1.25 }) }),
   construction6: () => layer('nut-and-bolt'),
-  construction7: () => layer('gear'),
+  // Two gears in mesh: a single gear looks the same turned.
+  construction7: () => layer('gear', { dx: -16, dy: -16, scale: 0.74 }) + layer('gear', { dx: 38, dy: 38, scale: 0.42, rotate: 20 }),
   construction8: () => layer('carpentry-saw'),
   construction9: () => layer('toolbox'),
   // A cordless drill: the water pistol in yellow and black with a bit in the chuck.

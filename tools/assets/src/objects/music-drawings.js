@@ -27,15 +27,16 @@ const cello = () =>
 const acousticGuitar = () =>
   `<g transform="translate(64 64) rotate(-38) scale(1.15) translate(-64 -60)">${stringedBody({ wood: '#f0b66e', edge: '#a86b2d', soundHole: true, neckTop: 10 })}</g>`;
 
-// A grand piano seen from the side: raised lid, long body, three legs and the keys at the front.
+// A grand piano in polished wood seen from the side: raised lid, long body, three legs and the keys at the
+// front. Not black: placed on its dark silhouette, a black piano would look unfilled.
 const grandPiano = () =>
-  '<path d="M24 56 L112 20 L116 28 L34 60 Z" fill="#37474f"/>' +
+  '<path d="M24 56 L112 20 L116 28 L34 60 Z" fill="#8d5a3b"/>' +
   '<line x1="74" y1="58" x2="82" y2="36" stroke="#90a4ae" stroke-width="2.5"/>' +
-  '<path d="M10 58 H104 C116 58 122 64 122 72 V82 H10 Z" fill="#263238"/>' +
+  '<path d="M10 58 H104 C116 58 122 64 122 72 V82 H10 Z" fill="#a0522d"/>' +
   '<rect x="4" y="60" width="28" height="10" fill="#fafafa" stroke="#263238" stroke-width="1.5"/>' +
   [8, 13, 20, 25, 29].map((x) => `<rect x="${x}" y="60" width="2.5" height="6" fill="#263238"/>`).join('') +
-  '<rect x="16" y="82" width="7" height="32" fill="#263238"/><rect x="100" y="82" width="7" height="32" fill="#263238"/>' +
-  '<rect x="56" y="82" width="5" height="24" fill="#263238"/><rect x="52" y="104" width="13" height="4" rx="1" fill="#c9a227"/>' +
+  '<rect x="16" y="82" width="7" height="32" fill="#7b4a2e"/><rect x="100" y="82" width="7" height="32" fill="#7b4a2e"/>' +
+  '<rect x="56" y="82" width="5" height="24" fill="#7b4a2e"/><rect x="52" y="104" width="13" height="4" rx="1" fill="#c9a227"/>' +
   '<circle cx="19.5" cy="116" r="4" fill="#c9a227"/><circle cx="103.5" cy="116" r="4" fill="#c9a227"/>';
 
 const BAR_COLOURS = ['#e53935', '#fb8c00', '#fdd835', '#7cb342', '#00acc1', '#1e88e5', '#5e35b1', '#d81b60'];
@@ -79,4 +80,9 @@ const musicStand = () =>
   '<rect x="24" y="6" width="80" height="58" rx="3" fill="#fafafa" stroke="#90a4ae" stroke-width="2"/>' +
   layer('musical-score', { dy: -29, scale: 0.42 });
 
-module.exports = { cello, acousticGuitar, grandPiano, glockenspiel, bagpipe, musicStand };
+// The crossed legs of a keyboard stand, under keys drawn in the top half.
+const keyboardStand =
+  '<path d="M30 70 L96 122 M98 70 L32 122" stroke="#455a64" stroke-width="8" stroke-linecap="round"/>' +
+  '<path d="M22 122 H42 M86 122 H106" stroke="#263238" stroke-width="6" stroke-linecap="round"/>';
+
+module.exports = { keyboardStand, cello, acousticGuitar, grandPiano, glockenspiel, bagpipe, musicStand };

@@ -1,5 +1,6 @@
 'use strict';
 const { layer } = require('../lib/picture');
+const { keyboardStand } = require('./music-drawings');
 const drawn = require('./music-drawings');
 
 module.exports = {
@@ -12,11 +13,13 @@ module.exports = {
   glockenspiel: drawn.glockenspiel,
   guitar: () => layer('guitar'),
   harp: () => layer('harp'),
-  keyboard: () => layer('musical-keyboard'),
+  // Keys on a stand, so turned over it no longer looks upright.
+  keyboard: () => layer('musical-keyboard', { dy: -22, scaleY: 0.55 }) + keyboardStand,
   mic: () => layer('microphone'),
   note: () => layer('musical-note'),
   piano: drawn.grandPiano,
-  recorders: () => layer('flute'),
+  // A long recorder and a small one: a single straight pipe would look the same turned half-way.
+  recorders: () => layer('flute', { dx: -12, dy: -6, scale: 0.92 }) + layer('flute', { dx: 34, dy: 34, scale: 0.5, mirror: true }),
   sax: () => layer('saxophone'),
   stand: drawn.musicStand,
   trumpet: () => layer('trumpet'),

@@ -11,24 +11,28 @@ const seahorse = () =>
   '<path d="M68 14 L72 5 L76 12 L80 4 L83 13 L88 9 L87 19 Z" fill="#fb8c00"/>' +
   '<circle cx="75" cy="25" r="4" fill="#3e2723"/><circle cx="76.3" cy="23.7" r="1.3" fill="#ffffff"/>';
 
+// Arms of a real starfish differ a little; equal arms would look the same turned by a fifth.
+const ARM_LENGTHS = [56, 45, 53, 40, 50];
+
 // A five-armed starfish with rounded tips and little bumps.
 function starfish() {
   const points = [];
   for (let i = 0; i < 10; i++) {
-    const r = i % 2 === 0 ? 54 : 24;
+    const r = i % 2 === 0 ? ARM_LENGTHS[i / 2] : 24;
     const a = (Math.PI / 5) * i - Math.PI / 2;
     points.push(`${(64 + r * Math.cos(a)).toFixed(2)},${(68 + r * Math.sin(a)).toFixed(2)}`);
   }
   const bumps = [];
   for (let arm = 0; arm < 5; arm++) {
     const a = ((2 * Math.PI) / 5) * arm - Math.PI / 2;
-    for (const d of [14, 26, 38]) bumps.push(`<circle cx="${(64 + d * Math.cos(a)).toFixed(2)}" cy="${(68 + d * Math.sin(a)).toFixed(2)}" r="2.6" fill="#ffe0b2"/>`);
+    for (const d of [14, 26, ARM_LENGTHS[arm] - 16]) bumps.push(`<circle cx="${(64 + d * Math.cos(a)).toFixed(2)}" cy="${(68 + d * Math.sin(a)).toFixed(2)}" r="2.6" fill="#ffe0b2"/>`);
   }
   return `<polygon points="${points.join(' ')}" fill="#ff7043" stroke="#ff7043" stroke-width="12" stroke-linejoin="round"/>` +
     `<polygon points="${points.join(' ')}" fill="#ff8a65"/>` + bumps.join('') + '<circle cx="64" cy="68" r="4" fill="#ffe0b2"/>';
 }
 
-// A brass porthole with a hinge on one side and a latch on the other.
+// A brass porthole with a hinge on one side and a latch on the other; the long latch lever keeps it from
+// looking the same turned.
 function porthole() {
   const rivets = [];
   for (let i = 0; i < 10; i++) {
@@ -36,7 +40,7 @@ function porthole() {
     rivets.push(`<circle cx="${(64 + 47 * Math.cos(a)).toFixed(2)}" cy="${(64 + 47 * Math.sin(a)).toFixed(2)}" r="3" fill="#8d6e1f"/>`);
   }
   return '<rect x="0" y="40" width="20" height="16" rx="3" fill="#8d6e1f"/><rect x="0" y="72" width="20" height="16" rx="3" fill="#8d6e1f"/>' +
-    '<rect x="104" y="58" width="18" height="12" rx="3" fill="#8d6e1f"/><circle cx="122" cy="64" r="6" fill="#8d6e1f"/>' +
+    '<path d="M108 60 L126 104 L116 110 L100 68 Z" fill="#8d6e1f"/><circle cx="121" cy="107" r="7" fill="#8d6e1f"/>' +
     '<circle cx="64" cy="64" r="54" fill="#d4a72c"/><circle cx="64" cy="64" r="54" fill="none" stroke="#a67c1a" stroke-width="3"/>' +
     '<circle cx="64" cy="64" r="38" fill="#4fc3f7" stroke="#a67c1a" stroke-width="3"/>' +
     '<path d="M44 52 Q52 38 68 36" fill="none" stroke="#e1f5fe" stroke-width="5" stroke-linecap="round"/>' + rivets.join('');
@@ -53,4 +57,13 @@ const goldfish = () =>
   '<circle cx="30" cy="60" r="6" fill="#ffffff"/><circle cx="29" cy="60" r="3.5" fill="#212121"/>' +
   '<path d="M19 70 q4 3 8 0" fill="none" stroke="#bf360c" stroke-width="2" stroke-linecap="round"/>';
 
-module.exports = { seahorse, starfish, porthole, goldfish };
+// The open lid of a pocket compass, hinged at its top.
+const compassLid =
+  '<ellipse cx="60" cy="26" rx="40" ry="22" fill="#f9a825" stroke="#c17900" stroke-width="3"/>' +
+  '<ellipse cx="60" cy="26" rx="30" ry="14" fill="#ffe082"/>';
+
+// A coil of rope tied to a life ring, trailing off to the lower right.
+const buoyLine =
+  '<path d="M80 86 C96 100 90 116 106 120 C118 124 124 110 114 102 C104 96 98 110 110 114" fill="none" stroke="#d7b98e" stroke-width="7" stroke-linecap="round"/>';
+
+module.exports = { compassLid, buoyLine, seahorse, starfish, porthole, goldfish };

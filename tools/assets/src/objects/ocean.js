@@ -15,19 +15,22 @@ module.exports = {
   // The wheel without its tile, in ship's-wheel wood.
   boatWheel: () => layer('wheel-of-dharma', { scale: 1.15, edit: (b) => swapColours(dropTranslucent(dropFills(b, ['#8e24aa', '#ab47bc'])), { '#fafafa': '#8d5524' }) }),
   clams: () => layer('oyster'),
-  compass: () => layer('compass'),
+  // A pocket compass with its lid open above it.
+  compass: () => drawn.compassLid + layer('compass', { dx: 4, dy: 20, scale: 0.74 }),
   crab: () => layer('crab'),
   diver: () => layer('diving-mask'),
   dolphin: () => layer('dolphin'),
   fishHooks: () => layer('hook', { edit: (b) => greyscale(b, { light: 0.95, tint: 0.12 }) }),
   fish: () => layer('fish'),
   greenFish: () => layer('blowfish', { edit: (b) => shiftHue(b, [0, 60], 105, { minSat: 0.15, sat: 0.8 }) }),
-  lifeRing: () => layer('ring-buoy'),
+  // The ring with its line trailing off to one side.
+  lifeRing: () => drawn.buoyLine + layer('ring-buoy', { dx: -14, dy: -14, scale: 0.78 }),
   lobster: () => layer('lobster'),
   nemo: clownfish,
   octopus: () => layer('octopus'),
   orangeFish: drawn.goldfish,
-  porthole: drawn.porthole,
+  // Off-centre, so the round window does not turn about its own middle.
+  porthole: () => place(drawn.porthole(), { dx: -9, dy: -9, scale: 0.86 }),
   prawns: () => layer('shrimp'),
   seahorse: () => place(drawn.seahorse(), { scale: 1.12, dy: 2 }),
   shell: () => layer('spiral-shell'),

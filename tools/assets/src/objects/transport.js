@@ -11,9 +11,9 @@ const lorryCabAndWheels = () => clipTo(layer('articulated-lorry'), [[0, 0, 54, 1
 const chassis = '<rect x="50" y="95" width="76" height="7" rx="2" fill="#5f6368"/>';
 
 const petrolTank =
-  '<rect x="56" y="40" width="70" height="56" rx="26" fill="#e8ecef" stroke="#9aa3ab" stroke-width="2"/>' +
-  '<rect x="57" y="62" width="68" height="10" fill="#e53935"/>' +
-  '<rect x="72" y="33" width="14" height="8" rx="2" fill="#9aa3ab"/><rect x="98" y="33" width="14" height="8" rx="2" fill="#9aa3ab"/>';
+  '<rect x="56" y="52" width="70" height="44" rx="22" fill="#e8ecef" stroke="#9aa3ab" stroke-width="2"/>' +
+  '<rect x="57" y="69" width="68" height="9" fill="#e53935"/>' +
+  '<rect x="72" y="45" width="14" height="8" rx="2" fill="#9aa3ab"/><rect x="98" y="45" width="14" height="8" rx="2" fill="#9aa3ab"/>';
 
 // Two open decks with small cars, as on a car transporter.
 function carDecks() {
@@ -52,7 +52,7 @@ module.exports = {
   aeroplane: () => layer('small-airplane'),
   bike: () => layer('bicycle'),
   // A black cab, keeping the taxi sign that tells it from the other front-view cars.
-  blackCar: () => layer('oncoming-taxi', { edit: (b) => mapColours(b, (c) => (c.h >= 35 && c.h <= 60 && c.s > 0.4 && c.l < 0.75 ? { h: 220, s: 0.1, l: c.l * 0.35 } : null)) }),
+  blackCar: () => layer('oncoming-taxi', { edit: (b) => mapColours(b, (c) => (c.h >= 35 && c.h <= 60 && c.s > 0.4 && c.l < 0.75 ? { h: 220, s: 0.1, l: c.l * 0.15 } : null)) }),
   blueCar: () => layer('sport-utility-vehicle'),
   coach: () => layer('bus'),
   ferry: () => layer('ferry'),
@@ -65,7 +65,8 @@ module.exports = {
   navyCar: () => layer('oncoming-police-car', { edit: (b) => mapColours(b, (c) => (c.s < 0.15 && c.l < 0.45 && c.l > 0.15 ? { h: 225, s: 0.6, l: c.l * 0.9 } : null)) }),
   orangeCar: () => layer('racing-car', { edit: (b) => shiftHue(b, RED, 28, { light: 1.05 }) }),
   petrolTanker: () => lorryCabAndWheels() + chassis + petrolTank,
-  redCar: () => layer('automobile'),
+  // Facing the other way from the blue car, and smaller: the two side views share one outline otherwise.
+  redCar: () => layer('automobile', { mirror: true, scale: 0.9, dy: 4 }),
   removalVan: () => layer('delivery-truck'),
   roadCleaner: roadSweeper,
   // A long, low silver saloon: the police car without light bar or livery, facing the other way.
@@ -77,5 +78,6 @@ module.exports = {
   train: () => layer('locomotive'),
   transit: () => layer('minibus'),
   transporter: () => lorryCabAndWheels() + carDecks(),
-  yellowCar: () => layer('oncoming-automobile', { edit: (b) => shiftHue(b, RED, 48, { light: 1.2 }) }),
+  // Smaller than the police car, whose front view it shares.
+  yellowCar: () => layer('oncoming-automobile', { scale: 0.88, dy: 6, edit: (b) => shiftHue(b, RED, 48, { light: 1.2 }) }),
 };

@@ -14,12 +14,14 @@ module.exports = {
   cucumber: () => layer('cucumber'),
   garlic: () => layer('garlic'),
   mushroom: () => layer('brown-mushroom'),
-  onion: () => layer('onion'),
+  onion: () => layer('onion', { scale: 0.84, scaleY: 1 }),
   peas: () => layer('pea-pod'),
   pepper: () => layer('bell-pepper'),
-  potatoe: () => layer('potato'),
+  // A big potato and a small one: one oval alone looks the same turned half-way.
+  potatoe: () => layer('potato', { dx: -10, dy: -10, scale: 0.82 }) + layer('potato', { dx: 38, dy: 40, scale: 0.4, rotate: 60 }),
   // The lantern with its carved face painted over.
-  pumpkin: () => layer('jack-o-lantern', { edit: (b) => swapColours(b, { '#fff1a8': '#f57c00', '#fd0': '#f57c00', '#ffd600': '#f57c00', '#f24a0f': '#ef6c00' }) }),
+  // Squat and wide, unlike the round tomato.
+  pumpkin: () => layer('jack-o-lantern', { scaleY: 0.78, dy: 8, edit: (b) => swapColours(b, { '#fff1a8': '#f57c00', '#fd0': '#f57c00', '#ffd600': '#f57c00', '#f24a0f': '#ef6c00' }) }),
   radish: () => place(drawn.radish(), { scale: 1.05, dy: -1 }),
   squash: drawn.squash,
   tomatoe: () => layer('tomato'),
