@@ -1,8 +1,9 @@
 # Front doors: `make run` plays the game, `make test` runs every test. Both install what is missing first.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all deps build run test bench assets install clean
+.PHONY: all deps build game run test bench assets install clean
 
 all: build
 
@@ -15,10 +16,17 @@ $(BUILD)/CMakeCache.txt:
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program, so a first run does not wait for the tests and benchmarks.
+game: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target quillfen
+
+run: game
 	$(BUILD)/src/quillfen
 
-test: build
+# Turns the tests on in case this build was configured without them.
+test: deps $(BUILD)/CMakeCache.txt
+	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
@@ -27,7 +35,7 @@ bench: build
 assets:
 	@tools/assets/generate
 
-install: build
+install: game
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:

@@ -69,6 +69,11 @@ const SOUNDS = {
   'assets/sounds/swoosh.wav': 1,
 };
 
+// Every sound plays at about one loudness: RMS over the whole file within these bounds, in dBFS, and peaks low
+// enough that nothing clips.
+const SOUND_RMS_DB = [-24, -14];
+const SOUND_PEAK_DB = -3;
+
 const OTHER_FILES = ['assets/CREDITS', 'assets/LICENSE-Apache-2.0.txt', 'assets/LICENSE-OFL-1.1.txt'];
 
 // PNG sizes come from the header; the two JPEGs are asked of ImageMagick.
@@ -89,10 +94,24 @@ function wavInfo(file) {
     const id = b.toString('ascii', offset, offset + 4);
     const size = b.readUInt32LE(offset + 4);
     if (id === 'fmt ') fmt = { format: b.readUInt16LE(offset + 8), channels: b.readUInt16LE(offset + 10), rate: b.readUInt32LE(offset + 12), bits: b.readUInt16LE(offset + 22) };
-    if (id === 'data') return { ...fmt, seconds: size / (fmt.rate * fmt.channels * (fmt.bits / 8)) };
+    if (id === 'data') return { ...fmt, seconds: size / (fmt.rate * fmt.channels * (fmt.bits / 8)), data: b.subarray(offset + 8, offset + 8 + size) };
     offset += 8 + size + (size % 2);
   }
   throw new Error('no data chunk');
+}
+
+// RMS and peak of 16-bit samples in dBFS, full scale being 32768 as sox counts it.
+function levels(data) {
+  let sumOfSquares = 0;
+  let peak = 0;
+  const count = Math.floor(data.length / 2);
+  for (let i = 0; i < count; i++) {
+    const sample = data.readInt16LE(i * 2) / 32768;
+    sumOfSquares += sample * sample;
+    peak = Math.max(peak, Math.abs(sample));
+  }
+  const dB = (value) => 20 * Math.log10(value);
+  return { rms: dB(Math.sqrt(sumOfSquares / count)), peak: dB(peak) };
 }
 
 function check(rootDir) {
@@ -112,6 +131,11 @@ function check(rootDir) {
     const w = wavInfo(file);
     if (w.format !== 1 || w.rate !== 44100 || w.bits !== 16 || w.seconds > longest) {
       problems.push(`${id}: format ${w.format}, ${w.rate} Hz, ${w.bits} bit, ${w.seconds.toFixed(2)} s`);
+      continue;
+    }
+    const { rms, peak } = levels(w.data);
+    if (!(rms >= SOUND_RMS_DB[0] && rms <= SOUND_RMS_DB[1]) || !(peak <= SOUND_PEAK_DB)) {
+      problems.push(`${id}: RMS ${rms.toFixed(1)} dBFS, peak ${peak.toFixed(1)} dBFS; expected RMS ${SOUND_RMS_DB[0]} to ${SOUND_RMS_DB[1]}, peak at most ${SOUND_PEAK_DB}`);
     }
   }
   for (const id of OTHER_FILES) if (!fs.existsSync(path.join(rootDir, id))) problems.push(`${id}: missing`);

@@ -9,13 +9,24 @@ mkdir -p "$out"
 sox_() { sox -R -D "$@"; }
 fmt=(-r 44100 -b 16 -c 1 -e signed-integer)
 
-# Taps: a short, soft wooden knock.
-sox_ -n "${fmt[@]}" "$out/buttonTap.wav" synth 0.07 sine 880 sine 1320 remix - fade q 0.003 0.07 0.05 gain -6
-sox_ -n "${fmt[@]}" "$out/buttonTap2.wav" synth 0.06 sine 660 sine 990 remix - fade q 0.003 0.06 0.045 gain -6
+# Sets a sound's RMS level over the whole file, in dBFS, so all sounds play at about one loudness.
+at_level() {
+  local raw="$1" file="$2" target="$3" rms
+  rms="$(sox "$raw" -n stats 2>&1 | awk '/^RMS lev dB/ { print $4 }')"
+  sox_ "$raw" "$file" gain "$(awk -v target="$target" -v rms="$rms" 'BEGIN { printf "%.2f", target - rms }')"
+}
 
-# Pick-up rises, put-down falls.
-sox_ -n "${fmt[@]}" "$out/pickUp.wav" synth 0.16 sine 420:880 fade q 0.01 0.16 0.08 gain -5
-sox_ -n "${fmt[@]}" "$out/putDown.wav" synth 0.16 sine 700:330 fade q 0.01 0.16 0.09 gain -5
+# Taps: a short, soft wooden knock.
+sox_ -n "${fmt[@]}" "$work/buttonTap.wav" synth 0.07 sine 880 sine 1320 remix - fade q 0.003 0.07 0.05
+sox_ -n "${fmt[@]}" "$work/buttonTap2.wav" synth 0.06 sine 660 sine 990 remix - fade q 0.003 0.06 0.045
+at_level "$work/buttonTap.wav" "$out/buttonTap.wav" -18
+at_level "$work/buttonTap2.wav" "$out/buttonTap2.wav" -18
+
+# Pick-up rises, put-down falls. They sound on every drag, so they are the quietest.
+sox_ -n "${fmt[@]}" "$work/pickUp.wav" synth 0.16 sine 420:880 fade q 0.01 0.16 0.08
+sox_ -n "${fmt[@]}" "$work/putDown.wav" synth 0.16 sine 700:330 fade q 0.01 0.16 0.09
+at_level "$work/pickUp.wav" "$out/pickUp.wav" -22
+at_level "$work/putDown.wav" "$out/putDown.wav" -22
 
 # Reward chimes: a rising arpeggio of bell-like notes.
 chime() {
@@ -27,13 +38,15 @@ chime() {
     inputs+=("$work/n$delay.wav")
     delay=$((delay + 11))
   done
-  sox_ -m "${inputs[@]}" "${fmt[@]}" "$file" fade q 0.005 0 0.1 norm -3
+  sox_ -m "${inputs[@]}" "${fmt[@]}" "$work/chord.wav" fade q 0.005 0 0.1 norm -3
+  at_level "$work/chord.wav" "$file" -16
 }
 chime "$out/reward1.wav" C5 E5 G5 C6
 chime "$out/reward2.wav" D5 G5 B5 D6
 
 # Swoosh: filtered noise that swells and dies away.
-sox_ -n "${fmt[@]}" "$out/swoosh.wav" synth 0.35 pinknoise highpass 500 lowpass 3000 fade t 0.15 0.35 0.2 norm -8
+sox_ -n "${fmt[@]}" "$work/swoosh.wav" synth 0.35 pinknoise highpass 500 lowpass 3000 fade t 0.15 0.35 0.2 norm -8
+at_level "$work/swoosh.wav" "$out/swoosh.wav" -20
 
 # Applause: many short noise claps at fixed, spread-out times, swelling in and dying away.
 sox_ -n "${fmt[@]}" "$work/clap.wav" synth 0.03 whitenoise bandpass 1800 1200h fade q 0.002 0.03 0.025
@@ -47,4 +60,5 @@ for i in $(seq 1 160); do
   sox_ "$work/clap.wav" "$work/c$i.wav" pad "$(printf '%d.%03d' $((at / 1000)) $((at % 1000)))" gain -$(( (seed / 7) % 8 ))
   claps+=("$work/c$i.wav")
 done
-sox_ -m "${claps[@]}" "${fmt[@]}" "$out/applause.wav" fade q 0.25 2.5 0.8 norm -4
+sox_ -m "${claps[@]}" "${fmt[@]}" "$work/applause.wav" fade q 0.25 2.5 0.8 norm -4
+at_level "$work/applause.wav" "$out/applause.wav" -22
