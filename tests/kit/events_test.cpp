@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "kit/HeadlessStage.h"
+#include "kit/Lib.h"
 #include "kit/Memory.h"
 #include "kit/MouseEvent.h"
 #include "kit/Sprite.h"
+#include "kit/Stage.h"
 
 namespace {
 
@@ -61,6 +65,23 @@ TEST(EventDispatcher, ListenerOfADestroyedObjectIsSkippedAndNeverKeepsItAlive) {
   a->dispatchEvent(ping);
   EXPECT_TRUE(log.empty());
   EXPECT_FALSE(a->hasEventListener("ping"));
+}
+
+TEST(EventDispatcher, RemovingMatchesTheLiveObjectNotADeadOneThatLivedAtTheSameAddress) {
+  std::vector<std::string> log;
+  auto dispatcher = kit::make<kit::Sprite>();
+  alignas(Recorder) std::byte slot[sizeof(Recorder)];  // one storage, so both listeners sit at one address
+  auto* dead = new (slot) Recorder(&log, "dead");
+  dispatcher->addEventListener("ping", dead, &Recorder::first);
+  dead->~Recorder();
+  auto* live = new (slot) Recorder(&log, "live");
+  dispatcher->addEventListener("ping", live, &Recorder::first);
+  dispatcher->removeEventListener("ping", live, &Recorder::first);
+  EXPECT_FALSE(dispatcher->hasEventListener("ping"));
+  kit::Event ping("ping");
+  dispatcher->dispatchEvent(ping);
+  EXPECT_TRUE(log.empty());
+  live->~Recorder();
 }
 
 TEST(EventDispatcher, ListenerTypedForAnotherEventClassDoesNotHearIt) {
