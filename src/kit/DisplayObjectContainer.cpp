@@ -22,8 +22,7 @@ void notifySubtree(const std::shared_ptr<DisplayObject>& root, const char* type,
   collect(root, subtree);
   for (const auto& object : subtree) {
     if ((object->stage() != nullptr) != onStage) continue;
-    Event event(type);
-    object->dispatchEvent(event);
+    object->dispatchEvent(std::make_shared<Event>(type));
   }
 }
 

@@ -44,8 +44,7 @@ void Stage::setSize(int width, int height) {
   width_ = width;
   height_ = height;
   changed();
-  Event event(RESIZE);
-  dispatchEvent(event);
+  dispatchEvent(std::make_shared<Event>(RESIZE));
 }
 
 void Stage::setColor(std::uint32_t rgb) {

@@ -125,6 +125,32 @@ TEST(EventDispatcher, ListenerMayRemoveItselfAndDropTheDispatcherDuringDispatch)
   EXPECT_EQ(listener->calls, 1);
 }
 
+// Keeps every event it hears, the way the event header allows.
+struct Keeper : kit::Sprite {
+  std::vector<std::shared_ptr<kit::Event>> kept;
+  void keep(kit::Event& e) { kept.push_back(e.shared_from_this()); }
+};
+
+TEST(EventDispatcher, TheKitsOwnNoticesMayBeKeptByTheirListeners) {
+  kit::HeadlessStage headless;
+  auto keeper = kit::make<Keeper>();
+  for (const char* type : {"addedToStage", "removedFromStage"})
+    keeper->addEventListener(type, keeper.get(), &Keeper::keep);
+  headless.stage()->addEventListener("resize", keeper.get(), &Keeper::keep);
+
+  kit::Lib::current()->addChild(keeper);
+  kit::Lib::current()->removeChild(keeper);
+  headless.stage()->setSize(800, 600);
+
+  ASSERT_EQ(keeper->kept.size(), 3u);
+  const std::shared_ptr<kit::EventDispatcher> targets[] = {keeper, keeper, headless.stage()};
+  const char* types[] = {"addedToStage", "removedFromStage", "resize"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(keeper->kept[i]->type(), types[i]);
+    EXPECT_EQ(keeper->kept[i]->target(), targets[i]) << types[i];
+  }
+}
+
 struct ConstructorListener : kit::Sprite {
   int heard = 0;
   ConstructorListener() { addEventListener("ping", this, &ConstructorListener::hear); }
