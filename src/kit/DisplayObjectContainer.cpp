@@ -119,6 +119,7 @@ Rectangle DisplayObjectContainer::boundsUnder(const Matrix& toSpace) const {
 bool DisplayObjectContainer::hitsContent(const Point& local) const {
   for (const auto& child : children_) {
     Matrix toChild = child->matrix();
+    if (!toChild.invertible()) continue;
     toChild.invert();
     if (child->hitsContent(toChild.transformPoint(local))) return true;
   }
