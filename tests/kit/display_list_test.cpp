@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/HeadlessStage.h"
@@ -118,8 +120,55 @@ TEST_F(DisplayList, ATreeChangedInsideANoticeNeitherCrashesNorSkipsNorRepeats) {
   builder->victim = doomed;
 
   kit::Lib::current()->addChild(holder);
-  // "doomed" was already on the stage when it was taken away, so it hears that and never an arrival.
-  EXPECT_EQ(log, (std::vector<std::string>{"holder+", "builder+", "built+", "doomed-", "survivor+"}));
+  // "doomed" left before its turn came: it was never told it had arrived, so it hears nothing.
+  EXPECT_EQ(log, (std::vector<std::string>{"holder+", "builder+", "built+", "survivor+"}));
+}
+
+// Moves a sibling that has not yet heard its own arrival, from its own arrival notice.
+struct SiblingMover : Watched {
+  std::shared_ptr<kit::DisplayObject> sibling;
+  std::shared_ptr<kit::DisplayObjectContainer> destination;
+  using Watched::Watched;
+  void added(kit::Event& e) override {
+    Watched::added(e);
+    if (sibling) destination->addChild(std::exchange(sibling, nullptr));
+  }
+};
+
+TEST_F(DisplayList, ASiblingMovedBeforeItsTurnHearsOneNoticeForWhereItEnds) {
+  struct Case {
+    bool toTheStage;
+    std::vector<std::string> expected;
+  };
+  for (const Case& c :
+       {Case{true, {"holder+", "mover+", "sibling+", "nephew+"}}, Case{false, {"holder+", "mover+"}}}) {
+    log.clear();
+    auto holder = make("holder");
+    auto mover = kit::make<SiblingMover>(&log, "mover");
+    auto sibling = make("sibling");
+    sibling->addChild(make("nephew"));
+    holder->addChild(mover);
+    holder->addChild(sibling);
+    mover->sibling = sibling;
+    mover->destination = c.toTheStage ? std::shared_ptr<kit::DisplayObjectContainer>(kit::Lib::current())
+                                      : kit::make<kit::Sprite>();
+    kit::Lib::current()->addChild(holder);
+    EXPECT_EQ(log, c.expected) << "to the stage: " << c.toTheStage;
+    EXPECT_EQ(sibling->parent().get(), mover->destination.get());
+    kit::Lib::current()->removeChild(holder);
+  }
+}
+
+TEST(DisplayListAcrossRuns, AnObjectKeptFromAnEndedRunHearsItsArrivalOnTheNextStage) {
+  std::vector<std::string> log;
+  auto kept = kit::make<Watched>(&log, "kept");
+  {
+    kit::HeadlessStage first;
+    kit::Lib::current()->addChild(kept);
+  }
+  kit::HeadlessStage second;
+  kit::Lib::current()->addChild(kept);
+  EXPECT_EQ(log, (std::vector<std::string>{"kept+", "kept+"}));
 }
 
 TEST_F(DisplayList, ContainersReleaseChildrenTheyNoLongerHold) {
