@@ -124,38 +124,53 @@ TEST_F(DisplayList, ATreeChangedInsideANoticeNeitherCrashesNorSkipsNorRepeats) {
   EXPECT_EQ(log, (std::vector<std::string>{"holder+", "builder+", "built+", "survivor+"}));
 }
 
-// Moves a sibling that has not yet heard its own arrival, from its own arrival notice.
+// Moves a sibling that has not yet heard its own notice, from its own arrival or departure notice.
 struct SiblingMover : Watched {
   std::shared_ptr<kit::DisplayObject> sibling;
   std::shared_ptr<kit::DisplayObjectContainer> destination;
   using Watched::Watched;
   void added(kit::Event& e) override {
     Watched::added(e);
+    moveSibling();
+  }
+  void removed(kit::Event& e) override {
+    Watched::removed(e);
+    moveSibling();
+  }
+  void moveSibling() {
     if (sibling) destination->addChild(std::exchange(sibling, nullptr));
   }
 };
 
 TEST_F(DisplayList, ASiblingMovedBeforeItsTurnHearsOneNoticeForWhereItEnds) {
   struct Case {
+    bool onDeparture;
     bool toTheStage;
     std::vector<std::string> expected;
   };
-  for (const Case& c :
-       {Case{true, {"holder+", "mover+", "sibling+", "nephew+"}}, Case{false, {"holder+", "mover+"}}}) {
-    log.clear();
+  for (const Case& c : {Case{false, true, {"holder+", "mover+", "sibling+", "nephew+"}},
+                        Case{false, false, {"holder+", "mover+"}}, Case{true, true, {"holder-", "mover~"}},
+                        Case{true, false, {"holder-", "mover~", "sibling~", "nephew-"}}}) {
+    const auto& root = kit::Lib::current();
     auto holder = make("holder");
     auto mover = kit::make<SiblingMover>(&log, "mover");
     auto sibling = make("sibling");
     sibling->addChild(make("nephew"));
     holder->addChild(mover);
     holder->addChild(sibling);
+    mover->destination =
+        c.toTheStage ? std::shared_ptr<kit::DisplayObjectContainer>(root) : kit::make<kit::Sprite>();
+    if (c.onDeparture) root->addChild(holder);
+    log.clear();
     mover->sibling = sibling;
-    mover->destination = c.toTheStage ? std::shared_ptr<kit::DisplayObjectContainer>(kit::Lib::current())
-                                      : kit::make<kit::Sprite>();
-    kit::Lib::current()->addChild(holder);
-    EXPECT_EQ(log, c.expected) << "to the stage: " << c.toTheStage;
+    if (c.onDeparture)
+      root->removeChild(holder);
+    else
+      root->addChild(holder);
+    EXPECT_EQ(log, c.expected) << "on departure: " << c.onDeparture << ", to the stage: " << c.toTheStage;
     EXPECT_EQ(sibling->parent().get(), mover->destination.get());
-    kit::Lib::current()->removeChild(holder);
+    root->removeChild(holder);
+    root->removeChild(sibling);
   }
 }
 
