@@ -51,9 +51,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(const std::share
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(const std::shared_ptr<DisplayObject>& child,
                                                                   int index) {
-  if (!child) return nullptr;
-  if (auto asContainer = dynamic_cast<const DisplayObjectContainer*>(child.get()))
-    if (asContainer->contains(this)) return nullptr;  // into itself or into one of its descendants
+  if (!child || wouldHoldItself(child)) return nullptr;
 
   if (child->parent_ == this) {
     if (index < 0 || index >= numChildren()) return nullptr;
@@ -63,7 +61,11 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(const std::sha
     return child;
   }
   if (index < 0 || index > numChildren()) return nullptr;
-  if (child->parent_) child->parent_->removeChild(child);
+  if (child->parent_) {
+    child->parent_->removeChild(child);
+    // Its departure notices may have placed it (even here) or put this container inside it: that stands.
+    if (child->parent_ || wouldHoldItself(child)) return nullptr;
+  }
   insert(child, std::min(index, numChildren()));
   if (stage()) notifySubtree(child);
   return child;
@@ -99,6 +101,11 @@ int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
   for (int i = 0; i < numChildren(); ++i)
     if (children_[i].get() == child) return i;
   return -1;
+}
+
+bool DisplayObjectContainer::wouldHoldItself(const std::shared_ptr<DisplayObject>& child) const {
+  auto* asContainer = dynamic_cast<const DisplayObjectContainer*>(child.get());
+  return asContainer && asContainer->contains(this);  // into itself or into one of its descendants
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {

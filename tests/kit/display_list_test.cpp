@@ -186,6 +186,66 @@ TEST(DisplayListAcrossRuns, AnObjectKeptFromAnEndedRunHearsItsArrivalOnTheNextSt
   EXPECT_EQ(log, (std::vector<std::string>{"kept+", "kept+"}));
 }
 
+// Moves itself into its refuge from its own departure notice, once.
+struct Runaway : Watched {
+  std::shared_ptr<kit::DisplayObjectContainer> refuge;
+  using Watched::Watched;
+  void removed(kit::Event& e) override {
+    Watched::removed(e);
+    if (refuge)
+      std::exchange(refuge, nullptr)
+          ->addChild(std::static_pointer_cast<kit::DisplayObject>(shared_from_this()));
+  }
+};
+
+TEST_F(DisplayList, AChildMovedByItsDepartureNoticeWhileBeingReparentedEndsInOneContainer) {
+  const auto& root = kit::Lib::current();
+  for (const bool refugeIsTheDestination : {false, true}) {
+    auto origin = make("origin"), destination = make("destination"), elsewhere = make("elsewhere");
+    for (const auto& container : {origin, destination, elsewhere}) root->addChild(container);
+    auto runaway = kit::make<Runaway>(&log, "runaway");
+    origin->addChild(runaway);
+    const auto refuge = refugeIsTheDestination ? destination : elsewhere;
+    runaway->refuge = refuge;
+
+    destination->addChild(runaway);
+    // The move made by the notice stands; the request that set it off does not add a second place.
+    EXPECT_EQ(runaway->parent().get(), refuge.get());
+    for (const auto& container : {origin, destination, elsewhere})
+      EXPECT_EQ(std::count(container->children().begin(), container->children().end(), runaway),
+                container == refuge ? 1 : 0)
+          << container->name() << " refuge is the destination: " << refugeIsTheDestination;
+
+    refuge->removeChild(runaway);
+    EXPECT_EQ(runaway->parent(), nullptr);
+    for (const auto& container : {origin, destination, elsewhere}) EXPECT_EQ(container->numChildren(), 0);
+  }
+}
+
+// Takes the container it is being moved into inside itself, from its own departure notice.
+struct Swallower : Watched {
+  std::shared_ptr<kit::DisplayObject> prey;
+  using Watched::Watched;
+  void removed(kit::Event& e) override {
+    Watched::removed(e);
+    if (prey) addChild(std::exchange(prey, nullptr));
+  }
+};
+
+TEST_F(DisplayList, AnAddIsRefusedWhenADepartureNoticePutTheDestinationInsideTheChild) {
+  auto origin = make("origin"), destination = make("destination");
+  kit::Lib::current()->addChild(origin);
+  kit::Lib::current()->addChild(destination);
+  auto swallower = kit::make<Swallower>(&log, "swallower");
+  origin->addChild(swallower);
+  swallower->prey = destination;
+
+  EXPECT_EQ(destination->addChild(swallower), nullptr);
+  EXPECT_EQ(destination->parent(), swallower);
+  EXPECT_EQ(swallower->parent(), nullptr);
+  EXPECT_EQ(destination->numChildren(), 0);
+}
+
 TEST_F(DisplayList, ContainersReleaseChildrenTheyNoLongerHold) {
   auto child = make("child");
   {
