@@ -149,6 +149,7 @@ TEST(EventDispatcher, TheKitsOwnNoticesMayBeKeptByTheirListeners) {
     EXPECT_EQ(keeper->kept[i]->type(), types[i]);
     EXPECT_EQ(keeper->kept[i]->target(), targets[i]) << types[i];
   }
+  keeper->kept.clear();  // a kept event holds its target, here the keeper itself
 }
 
 struct ConstructorListener : kit::Sprite {
