@@ -1,5 +1,7 @@
 #include "kit/BitmapData.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "kit/Backend.h"
@@ -17,7 +19,15 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
               transparent ? fillColor : (fillColor | 0xFF000000)) {}
 
 BitmapData::BitmapData(int width, int height, std::vector<std::uint32_t> argbPixels)
-    : width_(width), height_(height), pixels_(std::move(argbPixels)) {}
+    : width_(std::max(0, width)), height_(std::max(0, height)), pixels_(std::move(argbPixels)) {
+  const std::size_t needed = static_cast<std::size_t>(width_) * height_;
+  if (width == width_ && height == height_ && pixels_.size() == needed) return;
+  // Pixels that do not describe the picture would be read past their end: keep the size, show nothing.
+  Log::info("BitmapData", __LINE__,
+            "refused " + std::to_string(pixels_.size()) + " pixels for a " + std::to_string(width) + " x " +
+                std::to_string(height) + " picture; it stays blank");
+  pixels_.assign(needed, 0);
+}
 
 std::shared_ptr<BitmapData> BitmapData::load(const std::string& fileName) {
   std::string error;

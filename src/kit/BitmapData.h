@@ -11,6 +11,8 @@ namespace kit {
 class BitmapData {
  public:
   BitmapData(int width, int height, bool transparent = true, std::uint32_t fillColor = 0xFFFFFFFF);
+  // Row by row from the top left. Pixels that are not exactly width x height (or a negative size) are
+  // refused with one log line: the picture keeps its size, with negatives taken as 0, and is transparent.
   BitmapData(int width, int height, std::vector<std::uint32_t> argbPixels);
 
   // Decodes a picture file, found as the kit finds every relative file name. Gives null, after one log line

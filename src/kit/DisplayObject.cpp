@@ -149,7 +149,7 @@ bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) c
     const Rectangle r = getBounds(static_cast<const DisplayObject*>(nullptr));
     return !r.isEmpty() && r.contains(stageX, stageY);
   }
-  return hitsContent(globalToLocal({stageX, stageY}));
+  return concatenatedMatrix().invertible() && hitsContent(globalToLocal({stageX, stageY}));
 }
 
 Point DisplayObject::globalToLocal(const Point& stagePoint) const {

@@ -101,6 +101,9 @@ class DisplayObject : public EventDispatcher {
   // Plain pointer: a container sets it when it takes the child and clears it when it lets go or dies, and it
   // works while the container is still in its constructor (screens build their children there).
   DisplayObjectContainer* parent_ = nullptr;
+  // What the last stage notice told this object: on the stage or not. Notices are sent only when this differs
+  // from where the object is, so they alternate, each true when heard.
+  bool toldOnStage_ = false;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
   bool visible_ = true;
   std::string name_;

@@ -14,23 +14,35 @@ void collect(const std::shared_ptr<DisplayObject>& object, std::vector<std::shar
     for (const auto& child : container->children()) collect(child, out);
 }
 
-// Notifies `root` and then its descendants, as they were when the notice began. A handler may change the
-// tree: an object whose stage state no longer matches the notice by its turn is passed over, and one added
-// meanwhile has had its own notice from its own addChild.
-void notifySubtree(const std::shared_ptr<DisplayObject>& root, const char* type, bool onStage) {
+}  // namespace
+
+// An object moved before its turn has been told where it went by that move (or is told here, where it ends):
+// nobody hears a notice that is no longer true, nor the same one twice.
+void DisplayObjectContainer::notifySubtree(const std::shared_ptr<DisplayObject>& root) {
   std::vector<std::shared_ptr<DisplayObject>> subtree;
   collect(root, subtree);
   for (const auto& object : subtree) {
-    if ((object->stage() != nullptr) != onStage) continue;
-    Event event(type);
-    object->dispatchEvent(event);
+    const bool onStage = object->stage() != nullptr;
+    if (onStage == object->toldOnStage_) continue;
+    object->toldOnStage_ = onStage;
+    object->dispatchEvent(
+        std::make_shared<Event>(onStage ? Event::ADDED_TO_STAGE : Event::REMOVED_FROM_STAGE));
   }
 }
 
-}  // namespace
+void DisplayObjectContainer::forgetStage(DisplayObject& object) {
+  if (!object.toldOnStage_) return;
+  object.toldOnStage_ = false;
+  if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object))
+    for (const auto& child : container->children_) forgetStage(*child);
+}
 
 DisplayObjectContainer::~DisplayObjectContainer() {
-  for (const auto& child : children_) child->parent_ = nullptr;
+  // Only the stage dies holding children on the stage; a later stage tells them they arrived again.
+  for (const auto& child : children_) {
+    child->parent_ = nullptr;
+    forgetStage(*child);
+  }
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(const std::shared_ptr<DisplayObject>& child) {
@@ -39,9 +51,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(const std::share
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(const std::shared_ptr<DisplayObject>& child,
                                                                   int index) {
-  if (!child) return nullptr;
-  if (auto asContainer = dynamic_cast<const DisplayObjectContainer*>(child.get()))
-    if (asContainer->contains(this)) return nullptr;  // into itself or into one of its descendants
+  if (!child || wouldHoldItself(child)) return nullptr;
 
   if (child->parent_ == this) {
     if (index < 0 || index >= numChildren()) return nullptr;
@@ -51,9 +61,13 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(const std::sha
     return child;
   }
   if (index < 0 || index > numChildren()) return nullptr;
-  if (child->parent_) child->parent_->removeChild(child);
+  if (child->parent_) {
+    child->parent_->removeChild(child);
+    // Its departure notices may have placed it (even here) or put this container inside it: that stands.
+    if (child->parent_ || wouldHoldItself(child)) return nullptr;
+  }
   insert(child, std::min(index, numChildren()));
-  if (stage()) notifySubtree(child, Event::ADDED_TO_STAGE, true);
+  if (stage()) notifySubtree(child);
   return child;
 }
 
@@ -63,7 +77,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(
   const bool wasOnStage = stage() != nullptr;
   auto keep = child;  // the notices may run after the last other owner let go
   detach(keep);
-  if (wasOnStage) notifySubtree(keep, Event::REMOVED_FROM_STAGE, false);
+  if (wasOnStage) notifySubtree(keep);
   return keep;
 }
 
@@ -87,6 +101,11 @@ int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
   for (int i = 0; i < numChildren(); ++i)
     if (children_[i].get() == child) return i;
   return -1;
+}
+
+bool DisplayObjectContainer::wouldHoldItself(const std::shared_ptr<DisplayObject>& child) const {
+  auto* asContainer = dynamic_cast<const DisplayObjectContainer*>(child.get());
+  return asContainer && asContainer->contains(this);  // into itself or into one of its descendants
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {
@@ -120,6 +139,7 @@ Rectangle DisplayObjectContainer::boundsUnder(const Matrix& toSpace) const {
 bool DisplayObjectContainer::hitsContent(const Point& local) const {
   for (const auto& child : children_) {
     Matrix toChild = child->matrix();
+    if (!toChild.invertible()) continue;
     toChild.invert();
     if (child->hitsContent(toChild.transformPoint(local))) return true;
   }

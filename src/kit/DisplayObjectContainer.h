@@ -10,8 +10,10 @@ namespace kit {
 
 // Owns its children, drawn in order (index 0 at the bottom). Adding to or removing from a container on the
 // stage runs "addedToStage" / "removedFromStage" on the child and then each of its descendants, inside the
-// call. Requests that would break the tree (an object added into itself, an index out of range, removing a
-// non-child) change nothing and return null.
+// call. Each object hears one notice per change of its place on or off the stage, however handlers move
+// things meanwhile: one moved before its turn hears only where it ends. Requests that would break the tree
+// (an object added into itself, an index out of range, removing a non-child) change nothing and return null;
+// so does an add whose child a handler placed elsewhere while it left its old container.
 class DisplayObjectContainer : public InteractiveObject {
  public:
   ~DisplayObjectContainer() override;
@@ -38,8 +40,14 @@ class DisplayObjectContainer : public InteractiveObject {
   bool hitsContent(const Point& local) const override;
 
  private:
+  // Whether `child` is this container or holds it, so that adding it would make a loop.
+  bool wouldHoldItself(const std::shared_ptr<DisplayObject>& child) const;
   void insert(const std::shared_ptr<DisplayObject>& child, int index);
   void detach(const std::shared_ptr<DisplayObject>& child);
+  // Tells `root` and then its descendants, as they were when the notices began, where they now are.
+  static void notifySubtree(const std::shared_ptr<DisplayObject>& root);
+  // Clears what `object` and its descendants were told, silently, when the tree they were on goes away.
+  static void forgetStage(DisplayObject& object);
 
   std::vector<std::shared_ptr<DisplayObject>> children_;
   bool mouseChildren_ = true;

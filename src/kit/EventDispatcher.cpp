@@ -10,9 +10,13 @@ void EventDispatcher::add(const std::string& type, Key key, std::weak_ptr<void> 
       std::make_shared<Listener>(Listener{type, std::move(key), std::move(alive), owner, std::move(call)}));
 }
 
-void EventDispatcher::remove(const std::string& type, const Key& key) {
+void EventDispatcher::remove(const std::string& type, const Key& key, const std::weak_ptr<void>& alive) {
+  // Same token: a dead listener keeps its own token's control block, so a new object never shares it.
+  const auto sameObject = [&](const auto& l) {
+    return !l->alive.owner_before(alive) && !alive.owner_before(l->alive);
+  };
   auto it = std::find_if(listeners_.begin(), listeners_.end(),
-                         [&](const auto& l) { return l->type == type && l->key == key; });
+                         [&](const auto& l) { return l->type == type && l->key == key && sameObject(l); });
   if (it != listeners_.end()) listeners_.erase(it);
 }
 

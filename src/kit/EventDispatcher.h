@@ -14,7 +14,8 @@ namespace kit {
 // Listeners are member functions bound to their object. The binding holds the object's weak "alive" token, so
 // a listener never keeps its object alive and a listener whose object is gone is skipped and dropped.
 // Identity (for remove and has) is the pair (object, member function): binding the same member of the same
-// object again matches the registered listener. Registering twice runs twice.
+// object again matches the registered listener. The object is told by its alive token, not its address, so a
+// dead object that lived at the same address never matches. Registering twice runs twice.
 class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
  public:
   EventDispatcher() = default;
@@ -28,12 +29,12 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
     auto call = [object, member](Event& event) {
       if (auto* typed = dynamic_cast<E*>(&event)) (object->*member)(*typed);
     };
-    add(type, keyOf(object, member), object->aliveToken(), object, std::move(call));
+    add(type, keyOf(member), object->aliveToken(), object, std::move(call));
   }
 
   template <class T, class E>
   void removeEventListener(const std::string& type, T* object, void (T::*member)(E&)) {
-    remove(type, keyOf(object, member));
+    remove(type, keyOf(member), object->aliveToken());
   }
 
   bool hasEventListener(const std::string& type) const;
@@ -54,7 +55,6 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
 
  private:
   struct Key {
-    const void* object = nullptr;
     std::type_index memberType = typeid(void);
     std::string memberBytes;
     bool operator==(const Key&) const = default;
@@ -67,15 +67,15 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
     std::function<void(Event&)> call;
   };
 
-  template <class T, class M>
-  static Key keyOf(T* object, M member) {
+  template <class M>
+  static Key keyOf(M member) {
     std::string bytes(sizeof(M), '\0');
     std::memcpy(bytes.data(), &member, sizeof(M));
-    return Key{static_cast<const void*>(object), typeid(M), std::move(bytes)};
+    return Key{typeid(M), std::move(bytes)};
   }
   void add(const std::string& type, Key key, std::weak_ptr<void> alive, const EventDispatcher* owner,
            std::function<void(Event&)> call);
-  void remove(const std::string& type, const Key& key);
+  void remove(const std::string& type, const Key& key, const std::weak_ptr<void>& alive);
 
   std::shared_ptr<char> alive_ = std::make_shared<char>();
   std::vector<std::shared_ptr<Listener>> listeners_;

@@ -26,6 +26,8 @@ struct Matrix {
   void concat(const Matrix& other);
   // Makes this matrix its inverse; a singular matrix becomes the identity with no translation.
   void invert();
+  // False for a matrix that flattens the plane (a scale of 0), which maps no point back.
+  bool invertible() const { return a * d - b * c != 0; }
 
   Point transformPoint(const Point& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Point deltaTransformPoint(const Point& p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }

@@ -20,6 +20,7 @@ Hit hitTest(const std::shared_ptr<DisplayObject>& object, const Matrix& parentTo
   if (!object->visible()) return {};
   Matrix toStage = object->matrix();
   toStage.concat(parentToStage);
+  if (!toStage.invertible()) return {};  // flattened to nothing: neither it nor anything inside it is hit
   auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(object);
   if (!container) {
     Matrix toLocal = toStage;
@@ -44,8 +45,7 @@ void Stage::setSize(int width, int height) {
   width_ = width;
   height_ = height;
   changed();
-  Event event(RESIZE);
-  dispatchEvent(event);
+  dispatchEvent(std::make_shared<Event>(RESIZE));
 }
 
 void Stage::setColor(std::uint32_t rgb) {

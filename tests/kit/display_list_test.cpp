@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/HeadlessStage.h"
@@ -118,8 +120,130 @@ TEST_F(DisplayList, ATreeChangedInsideANoticeNeitherCrashesNorSkipsNorRepeats) {
   builder->victim = doomed;
 
   kit::Lib::current()->addChild(holder);
-  // "doomed" was already on the stage when it was taken away, so it hears that and never an arrival.
-  EXPECT_EQ(log, (std::vector<std::string>{"holder+", "builder+", "built+", "doomed-", "survivor+"}));
+  // "doomed" left before its turn came: it was never told it had arrived, so it hears nothing.
+  EXPECT_EQ(log, (std::vector<std::string>{"holder+", "builder+", "built+", "survivor+"}));
+}
+
+// Moves a sibling that has not yet heard its own notice, from its own arrival or departure notice.
+struct SiblingMover : Watched {
+  std::shared_ptr<kit::DisplayObject> sibling;
+  std::shared_ptr<kit::DisplayObjectContainer> destination;
+  using Watched::Watched;
+  void added(kit::Event& e) override {
+    Watched::added(e);
+    moveSibling();
+  }
+  void removed(kit::Event& e) override {
+    Watched::removed(e);
+    moveSibling();
+  }
+  void moveSibling() {
+    if (sibling) destination->addChild(std::exchange(sibling, nullptr));
+  }
+};
+
+TEST_F(DisplayList, ASiblingMovedBeforeItsTurnHearsOneNoticeForWhereItEnds) {
+  struct Case {
+    bool onDeparture;
+    bool toTheStage;
+    std::vector<std::string> expected;
+  };
+  for (const Case& c : {Case{false, true, {"holder+", "mover+", "sibling+", "nephew+"}},
+                        Case{false, false, {"holder+", "mover+"}}, Case{true, true, {"holder-", "mover~"}},
+                        Case{true, false, {"holder-", "mover~", "sibling~", "nephew-"}}}) {
+    const auto& root = kit::Lib::current();
+    auto holder = make("holder");
+    auto mover = kit::make<SiblingMover>(&log, "mover");
+    auto sibling = make("sibling");
+    sibling->addChild(make("nephew"));
+    holder->addChild(mover);
+    holder->addChild(sibling);
+    mover->destination =
+        c.toTheStage ? std::shared_ptr<kit::DisplayObjectContainer>(root) : kit::make<kit::Sprite>();
+    if (c.onDeparture) root->addChild(holder);
+    log.clear();
+    mover->sibling = sibling;
+    if (c.onDeparture)
+      root->removeChild(holder);
+    else
+      root->addChild(holder);
+    EXPECT_EQ(log, c.expected) << "on departure: " << c.onDeparture << ", to the stage: " << c.toTheStage;
+    EXPECT_EQ(sibling->parent().get(), mover->destination.get());
+    root->removeChild(holder);
+    root->removeChild(sibling);
+  }
+}
+
+TEST(DisplayListAcrossRuns, AnObjectKeptFromAnEndedRunHearsItsArrivalOnTheNextStage) {
+  std::vector<std::string> log;
+  auto kept = kit::make<Watched>(&log, "kept");
+  {
+    kit::HeadlessStage first;
+    kit::Lib::current()->addChild(kept);
+  }
+  kit::HeadlessStage second;
+  kit::Lib::current()->addChild(kept);
+  EXPECT_EQ(log, (std::vector<std::string>{"kept+", "kept+"}));
+}
+
+// Moves itself into its refuge from its own departure notice, once.
+struct Runaway : Watched {
+  std::shared_ptr<kit::DisplayObjectContainer> refuge;
+  using Watched::Watched;
+  void removed(kit::Event& e) override {
+    Watched::removed(e);
+    if (refuge)
+      std::exchange(refuge, nullptr)
+          ->addChild(std::static_pointer_cast<kit::DisplayObject>(shared_from_this()));
+  }
+};
+
+TEST_F(DisplayList, AChildMovedByItsDepartureNoticeWhileBeingReparentedEndsInOneContainer) {
+  const auto& root = kit::Lib::current();
+  for (const bool refugeIsTheDestination : {false, true}) {
+    auto origin = make("origin"), destination = make("destination"), elsewhere = make("elsewhere");
+    for (const auto& container : {origin, destination, elsewhere}) root->addChild(container);
+    auto runaway = kit::make<Runaway>(&log, "runaway");
+    origin->addChild(runaway);
+    const auto refuge = refugeIsTheDestination ? destination : elsewhere;
+    runaway->refuge = refuge;
+
+    destination->addChild(runaway);
+    // The move made by the notice stands; the request that set it off does not add a second place.
+    EXPECT_EQ(runaway->parent().get(), refuge.get());
+    for (const auto& container : {origin, destination, elsewhere})
+      EXPECT_EQ(std::count(container->children().begin(), container->children().end(), runaway),
+                container == refuge ? 1 : 0)
+          << container->name() << " refuge is the destination: " << refugeIsTheDestination;
+
+    refuge->removeChild(runaway);
+    EXPECT_EQ(runaway->parent(), nullptr);
+    for (const auto& container : {origin, destination, elsewhere}) EXPECT_EQ(container->numChildren(), 0);
+  }
+}
+
+// Takes the container it is being moved into inside itself, from its own departure notice.
+struct Swallower : Watched {
+  std::shared_ptr<kit::DisplayObject> prey;
+  using Watched::Watched;
+  void removed(kit::Event& e) override {
+    Watched::removed(e);
+    if (prey) addChild(std::exchange(prey, nullptr));
+  }
+};
+
+TEST_F(DisplayList, AnAddIsRefusedWhenADepartureNoticePutTheDestinationInsideTheChild) {
+  auto origin = make("origin"), destination = make("destination");
+  kit::Lib::current()->addChild(origin);
+  kit::Lib::current()->addChild(destination);
+  auto swallower = kit::make<Swallower>(&log, "swallower");
+  origin->addChild(swallower);
+  swallower->prey = destination;
+
+  EXPECT_EQ(destination->addChild(swallower), nullptr);
+  EXPECT_EQ(destination->parent(), swallower);
+  EXPECT_EQ(swallower->parent(), nullptr);
+  EXPECT_EQ(destination->numChildren(), 0);
 }
 
 TEST_F(DisplayList, ContainersReleaseChildrenTheyNoLongerHold) {

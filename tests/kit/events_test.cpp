@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "kit/HeadlessStage.h"
+#include "kit/Lib.h"
 #include "kit/Memory.h"
 #include "kit/MouseEvent.h"
 #include "kit/Sprite.h"
+#include "kit/Stage.h"
 
 namespace {
 
@@ -63,6 +67,23 @@ TEST(EventDispatcher, ListenerOfADestroyedObjectIsSkippedAndNeverKeepsItAlive) {
   EXPECT_FALSE(a->hasEventListener("ping"));
 }
 
+TEST(EventDispatcher, RemovingMatchesTheLiveObjectNotADeadOneThatLivedAtTheSameAddress) {
+  std::vector<std::string> log;
+  auto dispatcher = kit::make<kit::Sprite>();
+  alignas(Recorder) std::byte slot[sizeof(Recorder)];  // one storage, so both listeners sit at one address
+  auto* dead = new (slot) Recorder(&log, "dead");
+  dispatcher->addEventListener("ping", dead, &Recorder::first);
+  dead->~Recorder();
+  auto* live = new (slot) Recorder(&log, "live");
+  dispatcher->addEventListener("ping", live, &Recorder::first);
+  dispatcher->removeEventListener("ping", live, &Recorder::first);
+  EXPECT_FALSE(dispatcher->hasEventListener("ping"));
+  kit::Event ping("ping");
+  dispatcher->dispatchEvent(ping);
+  EXPECT_TRUE(log.empty());
+  live->~Recorder();
+}
+
 TEST(EventDispatcher, ListenerTypedForAnotherEventClassDoesNotHearIt) {
   std::vector<std::string> log;
   auto a = kit::make<Recorder>(&log, "a");
@@ -102,6 +123,33 @@ TEST(EventDispatcher, ListenerMayRemoveItselfAndDropTheDispatcherDuringDispatch)
   raw->dispatchEvent(ping);  // must not touch freed memory
   EXPECT_EQ(holder, nullptr);
   EXPECT_EQ(listener->calls, 1);
+}
+
+// Keeps every event it hears, the way the event header allows.
+struct Keeper : kit::Sprite {
+  std::vector<std::shared_ptr<kit::Event>> kept;
+  void keep(kit::Event& e) { kept.push_back(e.shared_from_this()); }
+};
+
+TEST(EventDispatcher, TheKitsOwnNoticesMayBeKeptByTheirListeners) {
+  kit::HeadlessStage headless;
+  auto keeper = kit::make<Keeper>();
+  for (const char* type : {"addedToStage", "removedFromStage"})
+    keeper->addEventListener(type, keeper.get(), &Keeper::keep);
+  headless.stage()->addEventListener("resize", keeper.get(), &Keeper::keep);
+
+  kit::Lib::current()->addChild(keeper);
+  kit::Lib::current()->removeChild(keeper);
+  headless.stage()->setSize(800, 600);
+
+  ASSERT_EQ(keeper->kept.size(), 3u);
+  const std::shared_ptr<kit::EventDispatcher> targets[] = {keeper, keeper, headless.stage()};
+  const char* types[] = {"addedToStage", "removedFromStage", "resize"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(keeper->kept[i]->type(), types[i]);
+    EXPECT_EQ(keeper->kept[i]->target(), targets[i]) << types[i];
+  }
+  keeper->kept.clear();  // a kept event holds its target, here the keeper itself
 }
 
 struct ConstructorListener : kit::Sprite {

@@ -102,6 +102,29 @@ TEST_F(Pointer, InvisibleObjectsTakeNoPresses) {
   EXPECT_EQ(target->name(), "below");
 }
 
+TEST_F(Pointer, AnObjectScaledToNothingIsHitNowhere) {
+  struct Case {
+    const char* name;
+    double scaleX, scaleY;
+    bool scaleTheParent;
+  };
+  for (const Case& c :
+       {Case{"flat leaf", 0, 0, false}, Case{"flat container", 0, 0, true}, Case{"line", 0, 1, false}}) {
+    kit::HeadlessStage stage;
+    auto parent = kit::make<kit::Sprite>();
+    auto flat = box("flat", 300, 300, 100);
+    parent->addChild(flat);
+    kit::Lib::current()->addChild(parent);
+    auto& scaled = c.scaleTheParent ? static_cast<kit::DisplayObject&>(*parent) : *flat->getChildAt(0);
+    scaled.setScaleX(c.scaleX);
+    scaled.setScaleY(c.scaleY);
+    for (auto [x, y] : {std::pair{0.0, 0.0}, std::pair{50.0, 50.0}, std::pair{300.0, 300.0}}) {
+      EXPECT_EQ(stage.stage()->pointerTarget(x, y), stage.stage()) << c.name << " at " << x << "," << y;
+      EXPECT_FALSE(flat->hitTestPoint(x, y, true)) << c.name << " at " << x << "," << y;
+    }
+  }
+}
+
 TEST_F(Pointer, TheStageHearsEveryMoveAndReleaseWithTheButtonState) {
   kit::Lib::current()->addChild(box("thing", 0, 0, 100));
   std::vector<bool> buttons;

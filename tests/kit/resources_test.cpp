@@ -61,6 +61,27 @@ TEST_F(Resources, PixelsReadAsArgbAndNothingOutsideOrAfterDispose) {
   EXPECT_EQ(picture.width(), 4) << "the size outlives the pixels";
 }
 
+TEST_F(Resources, PixelsThatDoNotFillThePictureAreRefusedForABlankOneAndOneLine) {
+  struct Case {
+    int width, height;
+    std::size_t pixels;
+    int keptWidth, keptHeight;
+  };
+  for (const Case& c :
+       {Case{4, 3, 11, 4, 3}, Case{4, 3, 13, 4, 3}, Case{-2, 3, 6, 0, 3}, Case{2, -1, 0, 2, 0}}) {
+    const auto before = headless.logLines().size();
+    kit::BitmapData picture(c.width, c.height, std::vector<std::uint32_t>(c.pixels, 0xFF112233));
+    EXPECT_EQ(headless.logLines().size(), before + 1) << c.width << "x" << c.height << " " << c.pixels;
+    EXPECT_EQ(picture.width(), c.keptWidth);
+    EXPECT_EQ(picture.height(), c.keptHeight);
+    ASSERT_EQ(picture.pixels().size(), static_cast<std::size_t>(c.keptWidth * c.keptHeight));
+    EXPECT_EQ(picture.getPixel32(c.keptWidth - 1, c.keptHeight - 1), 0u);
+  }
+  kit::BitmapData exact(2, 2, {1, 2, 3, 4});
+  EXPECT_EQ(exact.getPixel32(1, 1), 4u);
+  EXPECT_EQ(headless.logLines().size(), 4u);
+}
+
 TEST_F(Resources, SoundsAreRecordedInOrderAndAMissingOneIsSilent) {
   write("tap.wav", "RIFF");
   kit::Sound tap(kit::URLRequest("tap.wav"));
