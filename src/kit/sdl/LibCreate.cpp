@@ -64,7 +64,8 @@ void requireADisplay() {
   if (driver != "offscreen" && driver != "dummy") return;
   if (asked && SDL_strcasecmp(asked, driver.c_str()) == 0) return;
   SDL_Quit();
-  throw std::runtime_error("no display to show the window on (DISPLAY and WAYLAND_DISPLAY name none)");
+  throw std::runtime_error(
+      "no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY names one that opens)");
 }
 
 void setIcon(SDL_Window* window, const std::shared_ptr<BitmapData>& icon) {
