@@ -2,8 +2,11 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "kit/Backend.h"
+#include "kit/sdl/PictureHeader.h"
 
 namespace kit::backend {
 
@@ -14,10 +17,36 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+// Far beyond any picture the game draws, and small enough that one decoded picture costs at most 64 MB.
+constexpr int kMaxSide = 8192;
+constexpr long long kMaxPixels = 16'000'000;
+
+// Why the header rules the picture out before decoding, or empty when it may be decoded.
+std::string refusal(const sdl::PictureHeader& header) {
+  const std::string size = std::to_string(header.width) + " x " + std::to_string(header.height);
+  if (header.width > kMaxSide || header.height > kMaxSide ||
+      (long long)header.width * header.height > kMaxPixels)
+    return "its header says " + size + " pixels, more than " + std::to_string(kMaxSide) +
+           " a side or 16 million in all";
+  if (!header.whole) return "the file is cut short or broken";
+  return "";
+}
+
 }  // namespace
 
 std::shared_ptr<BitmapData> decodeImage(const std::string& path, std::string& error) {
-  SurfacePtr loaded(IMG_Load(path.c_str()));
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    error = "cannot open the file";
+    return nullptr;
+  }
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                        std::istreambuf_iterator<char>()};
+  if (const auto header = sdl::readPictureHeader(bytes.data(), bytes.size())) {
+    error = refusal(*header);
+    if (!error.empty()) return nullptr;
+  }
+  SurfacePtr loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1));
   if (!loaded) {
     error = IMG_GetError();
     return nullptr;
