@@ -3,7 +3,7 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <limits>
 
 #include "kit/Backend.h"
 #include "kit/sdl/PictureHeader.h"
@@ -35,13 +35,18 @@ std::string refusal(const sdl::PictureHeader& header) {
 }  // namespace
 
 std::shared_ptr<BitmapData> decodeImage(const std::string& path, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = "cannot open the file";
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = file ? std::streamoff(file.tellg()) : -1;
+  if (size < 0 || size > std::numeric_limits<int>::max()) {
+    error = size < 0 ? "cannot open the file" : "the file is too large";
     return nullptr;
   }
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                        std::istreambuf_iterator<char>()};
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  file.seekg(0);
+  if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) {
+    error = "cannot read the file";
+    return nullptr;
+  }
   if (const auto header = sdl::readPictureHeader(bytes.data(), bytes.size())) {
     error = refusal(*header);
     if (!error.empty()) return nullptr;

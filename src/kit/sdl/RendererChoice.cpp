@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <string>
 
 namespace kit::sdl {
@@ -15,6 +16,19 @@ bool isSoftwareRasteriser(std::string glRenderer) {
                  [](unsigned char c) { return std::tolower(c); });
   for (const char* name : {"llvmpipe", "softpipe", "swrast"})
     if (glRenderer.find(name) != std::string::npos) return true;
+  return false;
+}
+
+// Without a GPU device node, any OpenGL is a software rasteriser: knowing that before a context is made saves
+// loading the driver, which costs about half a second of processor time and 65 MB that stay after it is
+// dropped.
+bool hasGpuDevice() {
+  std::error_code error;
+  if (std::filesystem::exists("/dev/nvidiactl", error)) return true;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+  }
   return false;
 }
 
@@ -31,22 +45,18 @@ bool drawsWithSoftwareOpenGl(SDL_Renderer* renderer) {
   return glRenderer && isSoftwareRasteriser(reinterpret_cast<const char*>(glRenderer));
 }
 
-RendererPtr openSoftwareRenderer(SDL_Window* window) {
-  // Else SDL backs the window's surface with an accelerated renderer of its own, OpenGL again.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
-}
-
 }  // namespace
 
 RendererPtr openRenderer(SDL_Window* window, bool hardware) {
+  // SDL would otherwise back the window's surface, which its software renderer draws into, with OpenGL.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   const bool chosenByUser = asked && *asked;
   RendererPtr renderer;
-  if (hardware || chosenByUser)
+  if (chosenByUser || (hardware && hasGpuDevice()))
     renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (renderer && !chosenByUser && drawsWithSoftwareOpenGl(renderer.get())) renderer.reset();
-  if (!renderer) renderer = openSoftwareRenderer(window);
+  if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
   return renderer;
 }
 
