@@ -48,7 +48,8 @@ bool drawsWithSoftwareOpenGl(SDL_Renderer* renderer) {
 }  // namespace
 
 RendererPtr openRenderer(SDL_Window* window, bool hardware) {
-  // SDL would otherwise back the window's surface, which its software renderer draws into, with OpenGL.
+  // SDL would otherwise back the window's surface, which its software renderer draws into, with OpenGL;
+  // where the video driver gives a surface of its own (X11), that is far cheaper.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   const bool chosenByUser = asked && *asked;
@@ -57,6 +58,11 @@ RendererPtr openRenderer(SDL_Window* window, bool hardware) {
     renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (renderer && !chosenByUser && drawsWithSoftwareOpenGl(renderer.get())) renderer.reset();
   if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer) {
+    // A video driver with no surface of its own for a window (Wayland) needs SDL's texture-backed one.
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  }
   return renderer;
 }
 
