@@ -43,6 +43,20 @@ sdl::WindowSize windowSize(int stageWidth, int stageHeight) {
   return sdl::openingSize(stageWidth, stageHeight, usable.w, usable.h);
 }
 
+// The usable area must hold the window's frame too, which is known only once the window is shown.
+void keepTheFrameOnScreen(SDL_Window* window, int stageWidth, int stageHeight) {
+  SDL_Rect usable;
+  int top = 0, left = 0, bottom = 0, right = 0, width = 0, height = 0;
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) return;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
+  SDL_GetWindowSize(window, &width, &height);
+  if (width + left + right <= usable.w && height + top + bottom <= usable.h) return;
+  const sdl::WindowSize size =
+      sdl::openingSize(stageWidth, stageHeight, usable.w - left - right, usable.h - top - bottom);
+  SDL_SetWindowSize(window, size.width, size.height);
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 Uint32 windowFlags(int flags) {
   Uint32 sdlFlags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
   if (flags & Lib::FULLSCREEN) sdlFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -173,6 +187,7 @@ void Lib::create(std::function<void()> onLoaded, int width, int height, double f
   session.window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         size.width, size.height, windowFlags(flags)));
   if (!session.window) fail("cannot open the window");
+  if (!(flags & FULLSCREEN)) keepTheFrameOnScreen(session.window.get(), stageWidth, stageHeight);
   setIcon(session.window.get(), icon);
   sdl::RendererPtr renderer = sdl::openRenderer(session.window.get(), flags & HARDWARE);
   if (!renderer) fail("cannot draw into the window");
