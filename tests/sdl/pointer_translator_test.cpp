@@ -176,4 +176,23 @@ TEST_F(Translation, APressOfAButtonAlreadyDownReleasesItFirst) {
             (Events{"mouseDown 128,128", "mouseMove 256,192", "mouseUp 256,192", "mouseDown 512,384"}));
 }
 
+// SDL counts a button as down until it sees the release; when the release went to another window, SDL drops
+// the next press as a repeat and reports only its release.
+TEST_F(Translation, AReleaseLostWithTheFocusCostsNoPress) {
+  deliver({button(SDL_MOUSEBUTTONDOWN, 100, 100), window(SDL_WINDOWEVENT_FOCUS_LOST),
+           window(SDL_WINDOWEVENT_FOCUS_GAINED), motion(400, 300), button(SDL_MOUSEBUTTONUP, 400, 300),
+           button(SDL_MOUSEBUTTONDOWN, 500, 400), button(SDL_MOUSEBUTTONUP, 500, 400)});
+  EXPECT_EQ(heard->events,
+            (Events{"mouseDown 128,128", "mouseUp 128,128", "mouseMove 512,384", "mouseDown 512,384",
+                    "mouseUp 512,384", "mouseDown 640,512", "mouseUp 640,512"}));
+}
+
+TEST_F(Translation, AReleaseThatArrivesAfterTheFocusWentIsNoPress) {
+  deliver({button(SDL_MOUSEBUTTONDOWN, 100, 100), window(SDL_WINDOWEVENT_FOCUS_LOST),
+           button(SDL_MOUSEBUTTONUP, 200, 150), window(SDL_WINDOWEVENT_FOCUS_GAINED),
+           button(SDL_MOUSEBUTTONUP, 400, 300)});
+  EXPECT_EQ(heard->events,
+            (Events{"mouseDown 128,128", "mouseUp 128,128", "mouseUp 256,192", "mouseUp 512,384"}));
+}
+
 }  // namespace

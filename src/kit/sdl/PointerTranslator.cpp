@@ -6,11 +6,17 @@ void PointerTranslator::deliver(const SDL_Event& event, int windowWidth, int win
   const StageFit fit = StageFit::of(stage.stageWidth(), stage.stageHeight(), windowWidth, windowHeight);
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT) return;
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) return;
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      if (!down && pressMayBeDropped_)
+        deliverMouse(event.button.which, event.button.x, event.button.y, PointerPhase::Down, fit, stage);
+      buttonDown_ = down;
+      releaseMayBeLost_ = pressMayBeDropped_ = false;
       deliverMouse(event.button.which, event.button.x, event.button.y,
-                   event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, fit, stage);
+                   down ? PointerPhase::Down : PointerPhase::Up, fit, stage);
       return;
+    }
     case SDL_MOUSEMOTION:
       deliverMouse(event.motion.which, event.motion.x, event.motion.y, PointerPhase::Move, fit, stage);
       return;
@@ -20,9 +26,14 @@ void PointerTranslator::deliver(const SDL_Event& event, int windowWidth, int win
       deliverFinger(event.tfinger, fit, windowWidth, windowHeight, stage);
       return;
     case SDL_WINDOWEVENT:
-      if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
-      fingers_.clear();
-      stage.releaseAllPointers();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        releaseMayBeLost_ = buttonDown_;
+        fingers_.clear();
+        stage.releaseAllPointers();
+      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        pressMayBeDropped_ = releaseMayBeLost_;
+        releaseMayBeLost_ = false;
+      }
       return;
     default:
       return;
