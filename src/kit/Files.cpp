@@ -26,18 +26,35 @@ void Files::setRoot(const std::string& folder) {
   root() = folder;
 }
 
+std::vector<std::string> Files::folders() {
+  if (!root().empty()) return {root()};
+  const fs::path exe = executable();
+  if (exe.empty()) return {};
+  return {exe.parent_path().string(), (exe.parent_path().parent_path() / "share" / exe.filename()).string()};
+}
+
+namespace {
+
+std::optional<fs::path> find(const std::string& name) {
+  for (const auto& folder : Files::folders()) {
+    std::error_code error;
+    const fs::path path = fs::path(folder) / name;
+    if (fs::exists(path, error)) return path;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::string Files::resolve(const std::string& name) {
   if (name.empty() || fs::path(name).is_absolute()) return name;
   if (!root().empty()) return (fs::path(root()) / name).string();
-  const fs::path exe = executable();
-  if (!exe.empty()) {
-    std::error_code error;
-    const fs::path beside = exe.parent_path() / name;
-    if (fs::exists(beside, error)) return beside.string();
-    const fs::path installed = exe.parent_path().parent_path() / "share" / exe.filename() / name;
-    if (fs::exists(installed, error)) return installed.string();
-  }
-  return name;
+  const auto found = find(name);
+  return found ? found->string() : name;
+}
+
+bool Files::exists(const std::string& name) {
+  return find(name).has_value();
 }
 
 std::optional<std::vector<std::uint8_t>> Files::read(const std::string& name) {

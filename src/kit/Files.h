@@ -13,6 +13,10 @@ namespace kit {
 struct Files {
   static void setRoot(const std::string& folder);
   static std::string resolve(const std::string& name);
+  // The folders searched, in order: the root when set, else the executable's folder and its share folder.
+  static std::vector<std::string> folders();
+  // Whether the name (a file or a folder) is in one of the folders.
+  static bool exists(const std::string& name);
   // The whole file, or nothing when it cannot be read.
   static std::optional<std::vector<std::uint8_t>> read(const std::string& name);
 };

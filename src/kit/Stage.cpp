@@ -90,22 +90,32 @@ void Stage::handlePointer(const PointerInput& input) {
   auto keepAlive = stage();
   const bool touch = Runtime::get().touchSupported();
   if (input.device == PointerDevice::Touch && touch) {
+    auto down = touchesDown_.find(input.id);
     switch (input.phase) {
       case PointerPhase::Down:
-        touchesDown_.insert(input.id);
+        if (down != touchesDown_.end())
+          handlePointer({input.id, down->second.x, down->second.y, PointerPhase::Up, input.device});
+        touchesDown_[input.id] = {input.x, input.y};
         deliverTouch(TouchEvent::TOUCH_BEGIN, input.id, input);
         deliverMouse(MouseEvent::MOUSE_DOWN, input, true);
         break;
       case PointerPhase::Move:
-        if (touchesDown_.count(input.id)) deliverTouch(TouchEvent::TOUCH_MOVE, input.id, input);
+        if (down == touchesDown_.end()) break;
+        down->second = {input.x, input.y};
+        deliverTouch(TouchEvent::TOUCH_MOVE, input.id, input);
         break;
       case PointerPhase::Up:
-        if (touchesDown_.erase(input.id)) deliverTouch(TouchEvent::TOUCH_END, input.id, input);
+        if (down == touchesDown_.end()) break;
+        touchesDown_.erase(down);
+        deliverTouch(TouchEvent::TOUCH_END, input.id, input);
         break;
     }
     return;
   }
   // The mouse, or a finger on a device that reports no touches, which then acts as the mouse.
+  if (input.phase == PointerPhase::Down && mouseHeld_)
+    handlePointer({input.id, mousePosition_.x, mousePosition_.y, PointerPhase::Up, input.device});
+  mousePosition_ = {input.x, input.y};
   switch (input.phase) {
     case PointerPhase::Down:
       mouseHeld_ = true;
@@ -124,6 +134,16 @@ void Stage::handlePointer(const PointerInput& input) {
       break;
     }
   }
+}
+
+void Stage::releaseAllPointers() {
+  auto keepAlive = stage();
+  // A listener may press again while a release is delivered; each pointer is released once, as it was.
+  const auto fingers = touchesDown_;
+  for (const auto& [id, at] : fingers)
+    handlePointer({id, at.x, at.y, PointerPhase::Up, PointerDevice::Touch});
+  if (mouseHeld_)
+    handlePointer({0, mousePosition_.x, mousePosition_.y, PointerPhase::Up, PointerDevice::Mouse});
 }
 
 }  // namespace kit

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
-#include <set>
 
 #include "kit/Sprite.h"
 
@@ -50,8 +50,12 @@ class Stage : public DisplayObjectContainer {
   // that only listen to presses hear it), "touchMove" and "touchEnd"; the real mouse gives its mouse events
   // and, while its button is held, also takes part as the touch point MOUSE_TOUCH_POINT_ID. Each event goes
   // to the topmost object under the point that takes pointer events, then bubbles up to the stage; with
-  // nothing under the point it goes to the stage.
+  // nothing under the point it goes to the stage. A press from a pointer that is already down (its release
+  // was lost) is delivered as its release at its last position, then the press.
   void handlePointer(const PointerInput& input);
+  // Releases every pointer that is down, the mouse and each finger, at its last position: for when the
+  // device stops reporting them (the window lost the focus), so that every drag ends.
+  void releaseAllPointers();
 
   // The object a press at this stage point would reach (the stage itself when nothing else takes it).
   std::shared_ptr<InteractiveObject> pointerTarget(double stageX, double stageY);
@@ -68,7 +72,8 @@ class Stage : public DisplayObjectContainer {
   double frameRate_ = 60;
   std::uint32_t color_ = 0xFFFFFF;
   bool mouseHeld_ = false;
-  std::set<int> touchesDown_;
+  Point mousePosition_;
+  std::map<int, Point> touchesDown_;  // each finger down, at its last position
 };
 
 }  // namespace kit

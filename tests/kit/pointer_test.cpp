@@ -203,4 +203,73 @@ TEST_F(Pointer, AListenerThatRemovesTheTargetDoesNotStopTheBubbling) {
   EXPECT_EQ(parent->numChildren(), 0);
 }
 
+// Records "<type><touch id> <x>,<y>" for every mouse and touch event the stage hears.
+struct PointLog : kit::Sprite {
+  std::vector<std::string> heard;
+  void listenTo(kit::Stage& stage) {
+    for (const char* type : {"mouseDown", "mouseMove", "mouseUp"})
+      stage.addEventListener(type, this, &PointLog::mouse);
+    for (const char* type : {"touchBegin", "touchMove", "touchEnd"})
+      stage.addEventListener(type, this, &PointLog::touch);
+  }
+  void mouse(kit::MouseEvent& e) { record(e.type(), e.stageX(), e.stageY()); }
+  void touch(kit::TouchEvent& e) {
+    record(e.type() + std::to_string(e.touchPointID()), e.stageX(), e.stageY());
+  }
+  void record(const std::string& what, double x, double y) {
+    heard.push_back(what + " " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+  }
+};
+
+TEST_F(Pointer, ASecondPressOfTheMouseReleasesTheFirstWhereItWas) {
+  auto points = kit::make<PointLog>();
+  points->listenTo(*headless.stage());
+  headless.mouseDown(10, 10);
+  headless.mouseMove(30, 40);
+  headless.mouseDown(500, 500);  // the release between them was lost
+  EXPECT_EQ(points->heard, (std::vector<std::string>{"mouseDown 10,10", "mouseMove 30,40", "mouseUp 30,40",
+                                                     "mouseDown 500,500"}));
+}
+
+TEST_F(TouchPointer, ASecondTouchBeginOfAFingerEndsItsFirstWhereItWas) {
+  auto points = kit::make<PointLog>();
+  points->listenTo(*headless.stage());
+  headless.touchDown(3, 10, 10);
+  headless.touchMove(3, 30, 40);
+  headless.touchDown(3, 500, 500);
+  EXPECT_EQ(points->heard,
+            (std::vector<std::string>{"touchBegin3 10,10", "mouseDown 10,10", "touchMove3 30,40",
+                                      "touchEnd3 30,40", "touchBegin3 500,500", "mouseDown 500,500"}));
+}
+
+TEST_F(TouchPointer, ReleasingAllEndsEveryHeldPointerOnceAtItsLastPosition) {
+  auto points = kit::make<PointLog>();
+  headless.touchDown(1, 10, 10);
+  headless.touchDown(2, 20, 20);
+  headless.touchMove(2, 25, 26);
+  headless.touchUp(1, 10, 10);
+  headless.touchDown(4, 40, 40);
+  headless.mouseDown(5, 5);
+  headless.mouseMove(60, 70);
+  points->listenTo(*headless.stage());
+
+  headless.stage()->releaseAllPointers();
+  EXPECT_EQ(points->heard, (std::vector<std::string>{"touchEnd2 25,26", "touchEnd4 40,40", "touchEnd0 60,70",
+                                                     "mouseUp 60,70"}));
+  points->heard.clear();
+  headless.stage()->releaseAllPointers();
+  headless.mouseMove(80, 80);
+  headless.touchMove(2, 80, 80);
+  EXPECT_EQ(points->heard, std::vector<std::string>{"mouseMove 80,80"});  // nothing is held any more
+}
+
+TEST_F(Pointer, ReleasingAllWithoutTouchEndsTheMouseAndAFingerActingAsIt) {
+  auto points = kit::make<PointLog>();
+  points->listenTo(*headless.stage());
+  headless.stage()->releaseAllPointers();  // nothing held: nothing heard
+  headless.touchDown(1, 10, 10);
+  headless.stage()->releaseAllPointers();
+  EXPECT_EQ(points->heard, (std::vector<std::string>{"mouseDown 10,10", "mouseUp 10,10"}));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "kit/Files.h"
 #include "kit/HeadlessStage.h"
 #include "kit/Lib.h"
+#include "kit/Log.h"
 #include "kit/Multitouch.h"
 #include "kit/Runtime.h"
 #include "kit/Sound.h"
@@ -46,6 +47,28 @@ TEST_F(Resources, BadPictureFilesGiveNoPictureAndOneLineNamingTheFile) {
     EXPECT_NE(headless.logLines().back().find("\"" + name + "\""), std::string::npos)
         << headless.logLines().back();
   }
+}
+
+TEST_F(Resources, DataIsLookedForInTheRootElseBesideTheProgramAndInItsShareFolder) {
+  fs::create_directories(dir / "assets");
+  EXPECT_EQ(kit::Files::folders(), std::vector<std::string>{dir.string()});
+  EXPECT_TRUE(kit::Files::exists("assets"));
+  EXPECT_FALSE(kit::Files::exists("nothing"));
+
+  kit::Files::setRoot("");
+  const fs::path program = fs::read_symlink("/proc/self/exe");
+  const auto folders = kit::Files::folders();
+  ASSERT_EQ(folders.size(), 2u);
+  EXPECT_EQ(folders[0], program.parent_path().string());
+  EXPECT_EQ(folders[1], (program.parent_path().parent_path() / "share" / program.filename()).string());
+  EXPECT_FALSE(kit::Files::exists("assets"));
+}
+
+TEST_F(Resources, ALogLineIsRecordedAndWrittenToStderrAsTheSameText) {
+  testing::internal::CaptureStderr();
+  kit::Log::info("Board", 42, "cannot place piece 7");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Board:42: cannot place piece 7\n");
+  EXPECT_EQ(headless.logLines(), std::vector<std::string>{"Board:42: cannot place piece 7"});
 }
 
 TEST_F(Resources, PixelsReadAsArgbAndNothingOutsideOrAfterDispose) {

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "kit/HeadlessStage.h"
+#include "kit/Memory.h"
+#include "kit/MouseEvent.h"
+#include "kit/Sprite.h"
 #include "kit/TouchEvent.h"
 #include "kit/sdl/PointerTranslator.h"
 
 namespace {
-
-constexpr int kWindowWidth = 800;
-constexpr int kWindowHeight = 600;
 
 constexpr SDL_TouchID kTouchScreen = 1;
 constexpr SDL_TouchID kTrackpad = 2;
@@ -26,7 +30,7 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID dev
   return event;
 }
 
-SDL_Event button(Uint32 type, Uint8 which, Uint32 device, int x, int y) {
+SDL_Event button(Uint32 type, int x, int y, Uint8 which = SDL_BUTTON_LEFT, Uint32 device = 0) {
   SDL_Event event{};
   event.button.type = type;
   event.button.button = which;
@@ -36,7 +40,7 @@ SDL_Event button(Uint32 type, Uint8 which, Uint32 device, int x, int y) {
   return event;
 }
 
-SDL_Event motion(Uint32 device, int x, int y) {
+SDL_Event motion(int x, int y, Uint32 device = 0) {
   SDL_Event event{};
   event.motion.type = SDL_MOUSEMOTION;
   event.motion.which = device;
@@ -45,85 +49,150 @@ SDL_Event motion(Uint32 device, int x, int y) {
   return event;
 }
 
-struct Touch {
-  std::string type;
-  int id;
-  double x, y;
-  bool operator==(const Touch&) const = default;
-};
-
-void PrintTo(const Touch& t, std::ostream* os) {
-  *os << t.type << " #" << t.id << " at " << t.x << "," << t.y;
+SDL_Event window(SDL_WindowEventID what) {
+  SDL_Event event{};
+  event.window.type = SDL_WINDOWEVENT;
+  event.window.event = what;
+  return event;
 }
 
-// Records the touches the stage delivers, as a listener on the stage hears them.
-class TouchLog : public kit::EventDispatcher {
- public:
-  explicit TouchLog(kit::Stage& stage) {
-    for (const char* type :
-         {kit::TouchEvent::TOUCH_BEGIN, kit::TouchEvent::TOUCH_MOVE, kit::TouchEvent::TOUCH_END})
-      stage.addEventListener(type, this, &TouchLog::heard);
+// Records "<type>[touch id] <x>,<y>" (stage pixels, rounded) for every pointer event the stage hears.
+struct Heard : kit::Sprite {
+  std::vector<std::string> events;
+  explicit Heard(kit::Stage& stage) {
+    for (const char* type : {"mouseDown", "mouseMove", "mouseUp"})
+      stage.addEventListener(type, this, &Heard::mouse);
+    for (const char* type : {"touchBegin", "touchMove", "touchEnd"})
+      stage.addEventListener(type, this, &Heard::touch);
   }
-  void heard(kit::TouchEvent& touch) {
-    touches.push_back({touch.type(), touch.touchPointID(), touch.stageX(), touch.stageY()});
+  void mouse(kit::MouseEvent& e) { record(e.type(), e.stageX(), e.stageY()); }
+  void touch(kit::TouchEvent& e) {
+    record(e.type() + std::to_string(e.touchPointID()), e.stageX(), e.stageY());
   }
-  std::vector<Touch> touches;
+  void record(const std::string& what, double x, double y) {
+    events.push_back(what + " " + std::to_string(std::lround(x)) + "," + std::to_string(std::lround(y)));
+  }
 };
 
-TEST(PointerTranslator, FingersReachTheStageWithSmallStableIdsAndStagePositions) {
-  kit::HeadlessStage headless(kWindowWidth, kWindowHeight, /*touch=*/true);
-  auto log = std::make_shared<TouchLog>(*headless.stage());
-  kit::sdl::PointerTranslator translator(isTouchScreen);
-  const SDL_Event events[] = {
-      finger(SDL_FINGERDOWN, 7001, 0.25f, 0.5f),   finger(SDL_FINGERDOWN, 9002, 0.5f, 0.5f),
-      finger(SDL_FINGERMOTION, 7001, 0.5f, 0.25f), finger(SDL_FINGERUP, 7001, 0.5f, 0.25f),
-      finger(SDL_FINGERDOWN, 5003, 0.75f, 0.75f),  finger(SDL_FINGERUP, 9002, 0.5f, 0.5f),
+// The 1024 x 768 stage in a window of the given size, with SDL events delivered through the translator.
+class Translation : public ::testing::Test {
+ protected:
+  explicit Translation(bool touch = false) : headless(1024, 768, touch) {}
+  void deliver(std::initializer_list<SDL_Event> events, int windowWidth = 800, int windowHeight = 600) {
+    for (const SDL_Event& event : events)
+      translator.deliver(event, windowWidth, windowHeight, *headless.stage());
+  }
+  kit::HeadlessStage headless;
+  std::shared_ptr<Heard> heard = kit::make<Heard>(*headless.stage());
+  kit::sdl::PointerTranslator translator{isTouchScreen};
+};
+
+class TouchTranslation : public Translation {
+ protected:
+  TouchTranslation() : Translation(true) {}
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(TouchTranslation, FingersReachTheStageWithSmallStableIdsAndStagePositions) {
+  deliver({
+      finger(SDL_FINGERDOWN, 7001, 0.25f, 0.5f),
+      finger(SDL_FINGERDOWN, 9002, 0.5f, 0.5f),
+      finger(SDL_FINGERMOTION, 7001, 0.5f, 0.25f),
+      finger(SDL_FINGERUP, 7001, 0.5f, 0.25f),
+      finger(SDL_FINGERDOWN, 5003, 0.75f, 0.75f),
+      finger(SDL_FINGERUP, 9002, 0.5f, 0.5f),
       finger(SDL_FINGERUP, 5003, 0.75f, 0.75f),
-  };
-  for (const auto& event : events)
-    if (auto input = translator.translate(event, kWindowWidth, kWindowHeight))
-      headless.stage()->handlePointer(*input);
-
-  const std::vector<Touch> expected = {
-      {"touchBegin", 1, 200, 300}, {"touchBegin", 2, 400, 300}, {"touchMove", 1, 400, 150},
-      {"touchEnd", 1, 400, 150},   {"touchBegin", 1, 600, 450},  // the lowest free id again
-      {"touchEnd", 2, 400, 300},   {"touchEnd", 1, 600, 450},
-  };
-  EXPECT_EQ(log->touches, expected);
+  });
+  EXPECT_EQ(heard->events, (Events{"touchBegin1 256,384", "mouseDown 256,384", "touchBegin2 512,384",
+                                   "mouseDown 512,384", "touchMove1 512,192", "touchEnd1 512,192",
+                                   "touchBegin1 768,576",  // the lowest free id again
+                                   "mouseDown 768,576", "touchEnd2 512,384", "touchEnd1 768,576"}));
 }
 
-TEST(PointerTranslator, FingersUnknownToItOrOnATrackpadAreIgnored) {
-  kit::sdl::PointerTranslator translator(isTouchScreen);
-  EXPECT_FALSE(translator.translate(finger(SDL_FINGERMOTION, 4, 0.5f, 0.5f), kWindowWidth, kWindowHeight));
-  EXPECT_FALSE(translator.translate(finger(SDL_FINGERUP, 4, 0.5f, 0.5f), kWindowWidth, kWindowHeight));
+TEST_F(TouchTranslation, FingersUnknownToItOrOnATrackpadAreIgnored) {
+  deliver({finger(SDL_FINGERMOTION, 4, 0.5f, 0.5f), finger(SDL_FINGERUP, 4, 0.5f, 0.5f)});
   for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERMOTION, SDL_FINGERUP})
-    EXPECT_FALSE(translator.translate(finger(type, 5, 0.5f, 0.5f, kTrackpad), kWindowWidth, kWindowHeight));
+    deliver({finger(type, 5, 0.5f, 0.5f, kTrackpad)});
+  EXPECT_EQ(heard->events, Events{});
 }
 
-TEST(PointerTranslator, LeftMouseButtonIsTheMouseAndMadeUpOrOtherButtonsAreDropped) {
-  kit::sdl::PointerTranslator translator(isTouchScreen);
-  struct Case {
-    SDL_Event event;
-    std::optional<kit::PointerPhase> phase;
-  };
-  const Case cases[] = {
-      {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 30, 40), kit::PointerPhase::Down},
-      {motion(0, 30, 40), kit::PointerPhase::Move},
-      {button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 0, 30, 40), kit::PointerPhase::Up},
-      {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 0, 30, 40), std::nullopt},
-      {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID, 30, 40), std::nullopt},
-      {motion(SDL_TOUCH_MOUSEID, 30, 40), std::nullopt},
-      {button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID, 30, 40), std::nullopt},
-  };
-  for (std::size_t i = 0; i < std::size(cases); ++i) {
-    const auto input = translator.translate(cases[i].event, kWindowWidth, kWindowHeight);
-    ASSERT_EQ(input.has_value(), cases[i].phase.has_value()) << "case " << i;
-    if (!input) continue;
-    EXPECT_EQ(input->phase, *cases[i].phase) << "case " << i;
-    EXPECT_EQ(input->device, kit::PointerDevice::Mouse);
-    EXPECT_EQ(input->x, 30);
-    EXPECT_EQ(input->y, 40);
-  }
+TEST_F(Translation, LeftMouseButtonIsTheMouseAndMadeUpOrOtherButtonsAreDropped) {
+  deliver({
+      button(SDL_MOUSEBUTTONDOWN, 30, 40),
+      motion(40, 50),
+      button(SDL_MOUSEBUTTONUP, 40, 50),
+      button(SDL_MOUSEBUTTONDOWN, 30, 40, SDL_BUTTON_RIGHT),
+      button(SDL_MOUSEBUTTONDOWN, 30, 40, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+      motion(30, 40, SDL_TOUCH_MOUSEID),
+      button(SDL_MOUSEBUTTONUP, 30, 40, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+  });
+  EXPECT_EQ(heard->events, (Events{"mouseDown 38,51", "mouseMove 51,64", "mouseUp 51,64"}));
+}
+
+// Maximised on a wide screen, the stage shows in the middle 1440 x 1080, from x = 240.
+TEST_F(TouchTranslation, APressInAMarginReachesNothingWhileMovesAndReleasesThereStillReachTheStage) {
+  deliver(
+      {
+          button(SDL_MOUSEBUTTONDOWN, 100, 500),  // left margin
+          button(SDL_MOUSEBUTTONUP, 100, 500),
+          button(SDL_MOUSEBUTTONDOWN, 240 + 1406, 984),  // the stage's (1000, 700)
+          motion(1800, 540),                             // a drag out into the right margin
+          button(SDL_MOUSEBUTTONUP, 1800, 540),
+          finger(SDL_FINGERDOWN, 1, 0.05f, 0.5f),  // a finger in the left margin, never taken
+          finger(SDL_FINGERMOTION, 1, 0.5f, 0.5f),
+          finger(SDL_FINGERUP, 1, 0.5f, 0.5f),
+      },
+      1920, 1080);
+  EXPECT_EQ(heard->events,
+            (Events{"mouseUp -100,356", "touchBegin0 1000,700", "mouseDown 1000,700", "touchMove0 1109,384",
+                    "mouseMove 1109,384", "touchEnd0 1109,384", "mouseUp 1109,384"}));
+}
+
+TEST_F(TouchTranslation, LosingTheFocusReleasesTheMouseAndEveryFingerWhereTheyWere) {
+  deliver({
+      button(SDL_MOUSEBUTTONDOWN, 100, 100),
+      motion(200, 150),
+      finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f),
+      finger(SDL_FINGERMOTION, 77, 0.25f, 0.5f),
+  });
+  heard->events.clear();
+  deliver({window(SDL_WINDOWEVENT_LEAVE)});  // the pointer left the window: still held
+  EXPECT_EQ(heard->events, Events{});
+  deliver({window(SDL_WINDOWEVENT_FOCUS_LOST)});
+  EXPECT_EQ(heard->events, (Events{"touchEnd1 256,384", "touchEnd0 256,192", "mouseUp 256,192"}));
+  heard->events.clear();
+  deliver({
+      finger(SDL_FINGERUP, 77, 0.25f, 0.5f),   // the old finger's own end, late: already ended
+      finger(SDL_FINGERDOWN, 78, 0.5f, 0.5f),  // a new finger takes the first id again
+      motion(300, 300),                        // the mouse moves as not held
+  });
+  EXPECT_EQ(heard->events, (Events{"touchBegin1 512,384", "mouseDown 512,384", "mouseMove 384,384"}));
+}
+
+TEST_F(Translation, APressOfAButtonAlreadyDownReleasesItFirst) {
+  deliver({button(SDL_MOUSEBUTTONDOWN, 100, 100), motion(200, 150), button(SDL_MOUSEBUTTONDOWN, 400, 300)});
+  EXPECT_EQ(heard->events,
+            (Events{"mouseDown 128,128", "mouseMove 256,192", "mouseUp 256,192", "mouseDown 512,384"}));
+}
+
+// SDL counts a button as down until it sees the release; when the release went to another window, SDL drops
+// the next press as a repeat and reports only its release.
+TEST_F(Translation, AReleaseLostWithTheFocusCostsNoPress) {
+  deliver({button(SDL_MOUSEBUTTONDOWN, 100, 100), window(SDL_WINDOWEVENT_FOCUS_LOST),
+           window(SDL_WINDOWEVENT_FOCUS_GAINED), motion(400, 300), button(SDL_MOUSEBUTTONUP, 400, 300),
+           button(SDL_MOUSEBUTTONDOWN, 500, 400), button(SDL_MOUSEBUTTONUP, 500, 400)});
+  EXPECT_EQ(heard->events,
+            (Events{"mouseDown 128,128", "mouseUp 128,128", "mouseMove 512,384", "mouseDown 512,384",
+                    "mouseUp 512,384", "mouseDown 640,512", "mouseUp 640,512"}));
+}
+
+TEST_F(Translation, AReleaseThatArrivesAfterTheFocusWentIsNoPress) {
+  deliver({button(SDL_MOUSEBUTTONDOWN, 100, 100), window(SDL_WINDOWEVENT_FOCUS_LOST),
+           button(SDL_MOUSEBUTTONUP, 200, 150), window(SDL_WINDOWEVENT_FOCUS_GAINED),
+           button(SDL_MOUSEBUTTONUP, 400, 300)});
+  EXPECT_EQ(heard->events,
+            (Events{"mouseDown 128,128", "mouseUp 128,128", "mouseUp 256,192", "mouseUp 512,384"}));
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <fstream>
+#include <limits>
 
 #include "kit/Backend.h"
+#include "kit/sdl/PictureHeader.h"
 
 namespace kit::backend {
 
@@ -14,10 +17,41 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+// Far beyond any picture the game draws, and small enough that one decoded picture costs at most 64 MB.
+constexpr int kMaxSide = 8192;
+constexpr long long kMaxPixels = 16'000'000;
+
+// Why the header rules the picture out before decoding, or empty when it may be decoded.
+std::string refusal(const sdl::PictureHeader& header) {
+  const std::string size = std::to_string(header.width) + " x " + std::to_string(header.height);
+  if (header.width > kMaxSide || header.height > kMaxSide ||
+      (long long)header.width * header.height > kMaxPixels)
+    return "its header says " + size + " pixels, more than " + std::to_string(kMaxSide) +
+           " a side or 16 million in all";
+  if (!header.whole) return "the file is cut short or broken";
+  return "";
+}
+
 }  // namespace
 
 std::shared_ptr<BitmapData> decodeImage(const std::string& path, std::string& error) {
-  SurfacePtr loaded(IMG_Load(path.c_str()));
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = file ? std::streamoff(file.tellg()) : -1;
+  if (size < 0 || size > std::numeric_limits<int>::max()) {
+    error = size < 0 ? "cannot open the file" : "the file is too large";
+    return nullptr;
+  }
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  file.seekg(0);
+  if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) {
+    error = "cannot read the file";
+    return nullptr;
+  }
+  if (const auto header = sdl::readPictureHeader(bytes.data(), bytes.size())) {
+    error = refusal(*header);
+    if (!error.empty()) return nullptr;
+  }
+  SurfacePtr loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1));
   if (!loaded) {
     error = IMG_GetError();
     return nullptr;

@@ -8,6 +8,8 @@
 #include "kit/Runtime.h"
 #include "kit/sdl/MixerAudio.h"
 #include "kit/sdl/PointerTranslator.h"
+#include "kit/sdl/RendererChoice.h"
+#include "kit/sdl/StageFit.h"
 #include "kit/sdl/TouchScreens.h"
 #include "kit/sdl/WindowRenderer.h"
 
@@ -34,34 +36,50 @@ void nameTheApplication(const std::string& title, const std::string& packageId) 
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 }
 
-// 0 x 0 asks for the size the layouts are drawn for, as much of it as the display has room for.
-void chooseSize(int& width, int& height) {
-  if (width > 0 && height > 0) return;
-  width = kDefaultWidth;
-  height = kDefaultHeight;
+// The window opens at the stage's size when the display has room for it, else as large as fits.
+sdl::WindowSize windowSize(int stageWidth, int stageHeight) {
+  SDL_Rect usable{0, 0, 0, 0};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  return sdl::openingSize(stageWidth, stageHeight, usable.w, usable.h);
+}
+
+// The usable area must hold the window's frame too, which is known only once the window is shown.
+void keepTheFrameOnScreen(SDL_Window* window, int stageWidth, int stageHeight) {
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-    width = std::min(width, usable.w);
-    height = std::min(height, usable.h);
-  }
+  int top = 0, left = 0, bottom = 0, right = 0, width = 0, height = 0;
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) return;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
+  SDL_GetWindowSize(window, &width, &height);
+  if (width + left + right <= usable.w && height + top + bottom <= usable.h) return;
+  const sdl::WindowSize size =
+      sdl::openingSize(stageWidth, stageHeight, usable.w - left - right, usable.h - top - bottom);
+  SDL_SetWindowSize(window, size.width, size.height);
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 Uint32 windowFlags(int flags) {
-  Uint32 sdlFlags = SDL_WINDOW_SHOWN;
+  Uint32 sdlFlags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
   if (flags & Lib::FULLSCREEN) sdlFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (flags & Lib::BORDERLESS) sdlFlags |= SDL_WINDOW_BORDERLESS;
   if (flags & Lib::RESIZABLE) sdlFlags |= SDL_WINDOW_RESIZABLE;
   return sdlFlags;
 }
 
-// A GPU renderer when asked for and present, else SDL's software renderer, which every machine has.
-sdl::RendererPtr openRenderer(SDL_Window* window, bool hardware) {
-  sdl::RendererPtr renderer;
-  if (hardware)
-    renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
-  if (!renderer) fail("cannot draw into the window");
-  return renderer;
+void toggleFullScreen(SDL_Window* window) {
+  const bool fullScreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+  SDL_SetWindowFullscreen(window, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// SDL falls back to drivers that show nothing when no display can be reached; a game nobody can see would
+// run on unnoticed, so those drivers serve only when asked for by name (as tests do).
+void requireADisplay() {
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver != "offscreen" && driver != "dummy") return;
+  if (asked && SDL_strcasecmp(asked, driver.c_str()) == 0) return;
+  SDL_Quit();
+  throw std::runtime_error(
+      "no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY names one that opens)");
 }
 
 void setIcon(SDL_Window* window, const std::shared_ptr<BitmapData>& icon) {
@@ -76,6 +94,7 @@ void setIcon(SDL_Window* window, const std::shared_ptr<BitmapData>& icon) {
 struct Session {
   Session() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("cannot start the video");
+    requireADisplay();
   }
   ~Session() {
     Runtime::get().end();  // drops the tree and the sound before the window and SDL go
@@ -127,17 +146,16 @@ class FrameLoop {
   }
 
   void handle(const SDL_Event& event) {
-    auto& stage = *Runtime::get().stage();
+    SDL_Window* window = session_.window.get();
     if (event.type == SDL_QUIT) {
       running_ = false;  // also how SDL reports SIGINT and SIGTERM
-    } else if (event.type == SDL_WINDOWEVENT) {
-      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        stage.setSize(event.window.data1, event.window.data2);
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
+    } else if (event.type == SDL_KEYDOWN) {
+      if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullScreen(window);
     } else {
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
       int width = 0, height = 0;
-      SDL_GetWindowSize(session_.window.get(), &width, &height);
-      if (auto input = pointers_.translate(event, width, height)) stage.handlePointer(*input);
+      SDL_GetWindowSize(window, &width, &height);
+      pointers_.deliver(event, width, height, *Runtime::get().stage());
     }
   }
 
@@ -163,23 +181,26 @@ void Lib::create(std::function<void()> onLoaded, int width, int height, double f
 
   nameTheApplication(title, packageId);
   Session session;
-  chooseSize(width, height);
-  session.window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                        height, windowFlags(flags)));
+  const int stageWidth = width > 0 && height > 0 ? width : kDefaultWidth;
+  const int stageHeight = width > 0 && height > 0 ? height : kDefaultHeight;
+  const sdl::WindowSize size = windowSize(stageWidth, stageHeight);
+  session.window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        size.width, size.height, windowFlags(flags)));
   if (!session.window) fail("cannot open the window");
+  if (!(flags & FULLSCREEN)) keepTheFrameOnScreen(session.window.get(), stageWidth, stageHeight);
   setIcon(session.window.get(), icon);
-  session.renderer =
-      std::make_unique<sdl::WindowRenderer>(openRenderer(session.window.get(), flags & HARDWARE));
-  SDL_GetWindowSize(session.window.get(), &width, &height);
+  sdl::RendererPtr renderer = sdl::openRenderer(session.window.get(), flags & HARDWARE);
+  if (!renderer) fail("cannot draw into the window");
+  session.renderer = std::make_unique<sdl::WindowRenderer>(std::move(renderer));
 
   Runtime& runtime = Runtime::get();
-  runtime.begin(width, height, sdl::hasTouchScreen());
+  runtime.begin(stageWidth, stageHeight, sdl::hasTouchScreen());
   runtime.stage()->setFrameRate(frameRate);
   runtime.stage()->setColor(color);
   if (auto audio = sdl::openMixerAudio()) runtime.setAudio(std::move(audio));
   runtime.setLinkOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
-  FrameRenderer* renderer = session.renderer.get();
-  runtime.addReleaseHook([renderer] { renderer->releaseDisposed(); });
+  FrameRenderer* frames = session.renderer.get();
+  runtime.addReleaseHook([frames] { frames->releaseDisposed(); });
 
   if (onLoaded) onLoaded();
   FrameLoop(session, frameRate).run();

@@ -2,46 +2,68 @@
 
 namespace kit::sdl {
 
-namespace {
-
-std::optional<PointerInput> mouse(Uint32 which, int x, int y, PointerPhase phase) {
-  if (which == SDL_TOUCH_MOUSEID) return std::nullopt;
-  return PointerInput{0, double(x), double(y), phase, PointerDevice::Mouse};
-}
-
-}  // namespace
-
-std::optional<PointerInput> PointerTranslator::translate(const SDL_Event& event, int windowWidth,
-                                                         int windowHeight) {
+void PointerTranslator::deliver(const SDL_Event& event, int windowWidth, int windowHeight, Stage& stage) {
+  const StageFit fit = StageFit::of(stage.stageWidth(), stage.stageHeight(), windowWidth, windowHeight);
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-      return mouse(event.button.which, event.button.x, event.button.y,
-                   event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up);
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) return;
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      if (!down && pressMayBeDropped_)
+        deliverMouse(event.button.which, event.button.x, event.button.y, PointerPhase::Down, fit, stage);
+      buttonDown_ = down;
+      releaseMayBeLost_ = pressMayBeDropped_ = false;
+      deliverMouse(event.button.which, event.button.x, event.button.y,
+                   down ? PointerPhase::Down : PointerPhase::Up, fit, stage);
+      return;
+    }
     case SDL_MOUSEMOTION:
-      return mouse(event.motion.which, event.motion.x, event.motion.y, PointerPhase::Move);
+      deliverMouse(event.motion.which, event.motion.x, event.motion.y, PointerPhase::Move, fit, stage);
+      return;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-      if (!isTouchScreen_(event.tfinger.touchId)) return std::nullopt;
-      const Finger finger{event.tfinger.touchId, event.tfinger.fingerId};
-      auto found = fingers_.find(finger);
-      if (event.type == SDL_FINGERDOWN && found == fingers_.end())
-        found = fingers_.emplace(finger, lowestFreeId()).first;
-      if (found == fingers_.end()) return std::nullopt;  // a finger that went down before we listened
-      const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
-                                 : event.type == SDL_FINGERUP ? PointerPhase::Up
-                                                              : PointerPhase::Move;
-      // SDL gives finger positions as fractions of the window.
-      const PointerInput input{found->second, event.tfinger.x * windowWidth, event.tfinger.y * windowHeight,
-                               phase, PointerDevice::Touch};
-      if (phase == PointerPhase::Up) fingers_.erase(found);
-      return input;
-    }
+    case SDL_FINGERUP:
+      deliverFinger(event.tfinger, fit, windowWidth, windowHeight, stage);
+      return;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        releaseMayBeLost_ = buttonDown_;
+        fingers_.clear();
+        stage.releaseAllPointers();
+      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        pressMayBeDropped_ = releaseMayBeLost_;
+        releaseMayBeLost_ = false;
+      }
+      return;
     default:
-      return std::nullopt;
+      return;
   }
+}
+
+void PointerTranslator::deliverMouse(Uint32 which, int x, int y, PointerPhase phase, const StageFit& fit,
+                                     Stage& stage) {
+  if (which == SDL_TOUCH_MOUSEID) return;
+  if (phase == PointerPhase::Down && !fit.shows(x, y)) return;
+  stage.handlePointer({0, fit.stageX(x), fit.stageY(y), phase, PointerDevice::Mouse});
+}
+
+void PointerTranslator::deliverFinger(const SDL_TouchFingerEvent& finger, const StageFit& fit,
+                                      int windowWidth, int windowHeight, Stage& stage) {
+  if (!isTouchScreen_(finger.touchId)) return;
+  // SDL gives finger positions as fractions of the window.
+  const double x = finger.x * windowWidth, y = finger.y * windowHeight;
+  const Finger key{finger.touchId, finger.fingerId};
+  auto found = fingers_.find(key);
+  if (finger.type == SDL_FINGERDOWN && found == fingers_.end() && fit.shows(x, y))
+    found = fingers_.emplace(key, lowestFreeId()).first;
+  // A finger that went down in a margin, or before we listened, or before the focus was lost.
+  if (found == fingers_.end()) return;
+  const PointerPhase phase = finger.type == SDL_FINGERDOWN ? PointerPhase::Down
+                             : finger.type == SDL_FINGERUP ? PointerPhase::Up
+                                                           : PointerPhase::Move;
+  const int id = found->second;
+  if (phase == PointerPhase::Up) fingers_.erase(found);
+  stage.handlePointer({id, fit.stageX(x), fit.stageY(y), phase, PointerDevice::Touch});
 }
 
 int PointerTranslator::lowestFreeId() const {
