@@ -26,29 +26,27 @@ bool opaque(const BitmapData& picture) {
 
 }  // namespace
 
-TextureCache::Texture TextureCache::texture(const std::shared_ptr<BitmapData>& picture) {
-  if (!picture || picture->disposed() || picture->width() == 0 || picture->height() == 0) return {};
-  auto found = entries_.find(picture.get());
-  if (found != entries_.end() && !found->second.picture.expired()) {
+TextureCache::Texture TextureCache::texture(const BitmapData& picture) {
+  const auto& pixels = picture.sharedPixels();
+  if (!pixels || picture.width() == 0 || picture.height() == 0) return {};
+  auto found = entries_.find(pixels.get());
+  if (found != entries_.end() && !found->second.pixels.expired()) {
     Entry& entry = found->second;
-    if (entry.version != picture->version()) {
+    if (entry.contentId != picture.contentId()) {
       // A failed upload stays null until the pixels change again, so it is reported once.
-      entry.texture = upload(renderer_, *picture);
-      entry.opaque = opaque(*picture);
-      entry.version = picture->version();
+      entry.texture = upload(renderer_, picture);
+      entry.opaque = opaque(picture);
+      entry.contentId = picture.contentId();
     }
     return {entry.texture.get(), entry.opaque};
   }
-  Entry& entry = entries_[picture.get()];
-  entry = Entry{picture, picture->version(), upload(renderer_, *picture), opaque(*picture)};
+  Entry& entry = entries_[pixels.get()];
+  entry = Entry{pixels, picture.contentId(), upload(renderer_, picture), opaque(picture)};
   return {entry.texture.get(), entry.opaque};
 }
 
 void TextureCache::release() {
-  std::erase_if(entries_, [](const auto& item) {
-    auto picture = item.second.picture.lock();
-    return !picture || picture->disposed();
-  });
+  std::erase_if(entries_, [](const auto& item) { return item.second.pixels.expired(); });
 }
 
 }  // namespace kit::sdl
