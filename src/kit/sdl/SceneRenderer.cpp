@@ -56,6 +56,9 @@ bool SceneRenderer::drawIfChanged(Stage& stage, int targetWidth, int targetHeigh
   float scaleX = 1, scaleY = 1;
   SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
   scale_ = std::max(scaleX, scaleY);
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  direct_ = target_ && scaleX == 1 && scaleY == 1 && viewport.x == 0 && viewport.y == 0;
   stageRect_ = {0, 0, stage.stageWidth(), stage.stageHeight()};
 
   items_.clear();
@@ -73,15 +76,23 @@ bool SceneRenderer::drawIfChanged(Stage& stage, int targetWidth, int targetHeigh
   if (damage_.empty()) return false;
   const std::uint32_t rgb = stage.color();
   for (const SDL_Rect& area : damage_) {
+    area_ = area;
     SDL_RenderSetClipRect(renderer_, &area);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 0xFF);
-    SDL_RenderFillRect(renderer_, &area);
+    if (direct_) {
+      SDL_SetClipRect(target_, &area);
+      SDL_FillRect(target_, &area,
+                   SDL_MapRGB(target_->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 0xFF);
+      SDL_RenderFillRect(renderer_, &area);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const DrawItem& item : drawn_)
       if (SDL_HasIntersection(&item.bounds, &area)) drawItem(item);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (direct_) SDL_SetClipRect(target_, nullptr);
   // Pictures destroyed since the last frame no longer need their textures.
   releaseDisposed();
   return true;
@@ -151,10 +162,9 @@ void SceneRenderer::collectPicture(const Bitmap& bitmap, const Matrix& toStage, 
   const Point centre = toStage.transformPoint({w / 2, h / 2});
   const SDL_Rect estimate = outward(toStage.transformRect({0, 0, w, h}), 4);
   if (!SDL_HasIntersection(&stageRect_, &estimate)) return;
-  SDL_Texture* texture = turned_.texture(*picture, item.turn);
-  if (!texture) return;
-  int turnedWidth = 0, turnedHeight = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &turnedWidth, &turnedHeight);
+  SDL_Surface* turned = turned_.surface(*picture, item.turn);
+  if (!turned) return;
+  const int turnedWidth = turned->w, turnedHeight = turned->h;
   item.left = roundToPixel(centre.x * scale_ - turnedWidth / 2.0);
   item.top = roundToPixel(centre.y * scale_ - turnedHeight / 2.0);
   item.bounds =
@@ -180,7 +190,28 @@ void SceneRenderer::collectShape(const Shape& shape, const Matrix& toStage, doub
   }
 }
 
+bool SceneRenderer::blit(SDL_Surface* surface, SDL_Rect where) {
+  if (!surface) return false;
+  SDL_SetClipRect(target_, &area_);
+  SDL_BlitSurface(surface, nullptr, target_, &where);
+  return true;
+}
+
 void SceneRenderer::drawItem(const DrawItem& item) {
+  // Blitted straight onto the target when it can be (see-through objects are rare: they go through the
+  // renderer rather than lose their run-length encoding); the renderer's commands then run at once, in order.
+  const bool opaqueItem = item.alpha == 0xFF;
+  if (direct_ && opaqueItem) {
+    if (item.kind == DrawItem::Kind::Copy && blit(textures_.surface(*item.picture), item.bounds)) return;
+    if (item.kind == DrawItem::Kind::Turned &&
+        blit(turned_.surface(*item.picture, item.turn), {item.left, item.top, 0, 0}))
+      return;
+  }
+  drawWithRenderer(item);
+  if (direct_) SDL_RenderFlush(renderer_);
+}
+
+void SceneRenderer::drawWithRenderer(const DrawItem& item) {
   switch (item.kind) {
     case DrawItem::Kind::Copy: {
       const auto [texture, opaque] = textures_.texture(*item.picture);

@@ -26,8 +26,8 @@ class SceneRenderer {
  public:
   static constexpr std::size_t kTurnedTexturesCap = 32u << 20;
 
-  explicit SceneRenderer(SDL_Renderer* renderer)
-      : renderer_(renderer), textures_(renderer), turned_(renderer, kTurnedTexturesCap) {}
+  explicit SceneRenderer(SDL_Renderer* renderer, SDL_Surface* target = nullptr)
+      : renderer_(renderer), target_(target), textures_(renderer), turned_(renderer, kTurnedTexturesCap) {}
 
   // Draws when the scene changed since the last frame drawn, when the target's size changed, or when forced;
   // returns whether it drew. The caller presents or reads the frame.
@@ -48,9 +48,15 @@ class SceneRenderer {
   void collectShape(const Shape& shape, const Matrix& toStage, double alpha);
   void add(DrawItem item);
   void drawItem(const DrawItem& item);
+  void drawWithRenderer(const DrawItem& item);
+  bool blit(SDL_Surface* surface, SDL_Rect where);
   void drawTriangles(SDL_Texture* texture, const DrawItem& item, const Rectangle& local, SDL_Color color);
 
   SDL_Renderer* renderer_;
+  SDL_Surface* target_;
+  // Blitting onto target_ this frame; renderer commands are then flushed at once to keep the drawing order.
+  bool direct_ = false;
+  SDL_Rect area_{};
   TextureCache textures_;
   TurnedTextures turned_;
   bool redrawEveryFrame_ = false;

@@ -27,6 +27,9 @@ class TextureCache {
   // The texture showing the picture's current pixels; null for a disposed or empty picture, or when the
   // renderer cannot hold it.
   Texture texture(const BitmapData& picture);
+  // The same as a surface whose see-through runs are skipped and opaque runs copied whole when blitted (fast
+  // in software); blended unless wholly opaque. Null as for `texture`.
+  SDL_Surface* surface(const BitmapData& picture);
   // Drops the textures of pixels that no picture holds any more.
   void release();
   std::size_t size() const { return entries_.size(); }
@@ -36,8 +39,14 @@ class TextureCache {
     std::weak_ptr<const std::vector<std::uint32_t>> pixels;
     std::uint64_t contentId = 0;
     TexturePtr texture;
+    SurfacePtr surface;
     bool opaque = false;
+    // A failed upload stays null until the pixels change again, so it is reported once.
+    bool uploaded = false;
   };
+
+  // The entry for the picture's current pixels, emptied when they changed; null for no pixels.
+  Entry* entry(const BitmapData& picture);
 
   SDL_Renderer* renderer_;
   // Keyed by the pixels' address; the weak reference tells live pixels from new ones at a reused address.

@@ -26,7 +26,7 @@ Turn Turn::quantised(double degrees, double scaleX, double scaleY, bool smoothin
           double(steps(scaleY, kScaleSteps)) / kScaleSteps, smoothing};
 }
 
-SDL_Texture* TurnedTextures::texture(const BitmapData& picture, const Turn& turn) {
+TurnedTextures::Entry* TurnedTextures::entry(const BitmapData& picture, const Turn& turn) {
   const auto& pixels = picture.sharedPixels();
   if (!pixels || picture.width() == 0 || picture.height() == 0) return nullptr;
   const Key key{picture.contentId(), steps(turn.degrees, kDegreeSteps), steps(turn.scaleX, kScaleSteps),
@@ -34,7 +34,7 @@ SDL_Texture* TurnedTextures::texture(const BitmapData& picture, const Turn& turn
   auto found = entries_.find(key);
   if (found != entries_.end()) {
     recent_.splice(recent_.begin(), recent_, found->second.recent);
-    return found->second.texture.get();
+    return &found->second;
   }
 
   SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels->data()),
@@ -44,18 +44,38 @@ SDL_Texture* TurnedTextures::texture(const BitmapData& picture, const Turn& turn
   SurfacePtr turned(source ? rotozoomSurfaceXY(source.get(), -turn.degrees, turn.scaleX, turn.scaleY,
                                                turn.smoothing ? SMOOTHING_ON : SMOOTHING_OFF)
                            : nullptr);
-  TexturePtr texture(turned ? SDL_CreateTextureFromSurface(renderer_, turned.get()) : nullptr);
-  if (!texture) {
+  if (!turned) {
     Log::info("TurnedTextures", __LINE__, std::string("cannot turn a picture: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  const std::size_t bytes = static_cast<std::size_t>(turned->w) * turned->h * 4;
+  SDL_SetSurfaceBlendMode(turned.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetSurfaceRLE(turned.get(), 1);
+  // Counted twice: the texture, made when first needed, is a second copy.
+  const std::size_t bytes = static_cast<std::size_t>(turned->w) * turned->h * 4 * 2;
   while (!recent_.empty() && bytes_ + bytes > capBytes_) drop(entries_.find(recent_.back()));
   recent_.push_front(key);
   bytes_ += bytes;
-  return entries_.emplace(key, Entry{pixels, std::move(texture), bytes, recent_.begin()})
-      .first->second.texture.get();
+  return &entries_.emplace(key, Entry{pixels, std::move(turned), nullptr, bytes, recent_.begin()})
+              .first->second;
+}
+
+SDL_Surface* TurnedTextures::surface(const BitmapData& picture, const Turn& turn) {
+  Entry* entry = this->entry(picture, turn);
+  return entry ? entry->surface.get() : nullptr;
+}
+
+SDL_Texture* TurnedTextures::texture(const BitmapData& picture, const Turn& turn) {
+  Entry* entry = this->entry(picture, turn);
+  if (!entry) return nullptr;
+  if (!entry->texture) {
+    entry->texture.reset(SDL_CreateTextureFromSurface(renderer_, entry->surface.get()));
+    if (!entry->texture) {
+      Log::info("TurnedTextures", __LINE__, std::string("cannot upload a turned picture: ") + SDL_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(entry->texture.get(), SDL_BLENDMODE_BLEND);
+  }
+  return entry->texture.get();
 }
 
 void TurnedTextures::release() {

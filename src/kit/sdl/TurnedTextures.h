@@ -33,7 +33,9 @@ class TurnedTextures {
  public:
   TurnedTextures(SDL_Renderer* renderer, std::size_t capBytes) : renderer_(renderer), capBytes_(capBytes) {}
 
-  // The picture turned about its centre; null for a disposed or empty picture or when SDL cannot make it.
+  // The picture turned about its centre, as a run-length encoded surface for blitting in software or as a
+  // texture; null for a disposed or empty picture or when SDL cannot make it.
+  SDL_Surface* surface(const BitmapData& picture, const Turn& turn);
   SDL_Texture* texture(const BitmapData& picture, const Turn& turn);
   void release();
   std::size_t size() const { return entries_.size(); }
@@ -43,11 +45,13 @@ class TurnedTextures {
   using Key = std::tuple<std::uint64_t, std::int64_t, std::int64_t, std::int64_t, bool>;
   struct Entry {
     std::weak_ptr<const std::vector<std::uint32_t>> pixels;
+    SurfacePtr surface;
     TexturePtr texture;
     std::size_t bytes = 0;
     std::list<Key>::iterator recent;
   };
 
+  Entry* entry(const BitmapData& picture, const Turn& turn);
   void drop(std::map<Key, Entry>::iterator entry);
 
   SDL_Renderer* renderer_;
