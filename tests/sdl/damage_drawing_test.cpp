@@ -56,6 +56,9 @@ TEST_F(DamageDrawing, ManyRandomChangesGiveTheFullRedrawsFrame) {
 
   std::vector<std::shared_ptr<kit::BitmapData>> pictures;
   for (int i = 0; i < 5; ++i) pictures.push_back(blob(8 + chance(30), 8 + chance(30), i));
+  // Opaque pictures hide what lies beneath, which the drawing may skip.
+  pictures.push_back(fixtures::solid(kWidth, kHeight, 0xFF203040));
+  pictures.push_back(fixtures::solid(50, 40, 0xFF405060));
   std::vector<std::shared_ptr<kit::Sprite>> holders;
   std::vector<std::shared_ptr<kit::DisplayObject>> leaves;
   for (int i = 0; i < 4; ++i) {
@@ -72,6 +75,7 @@ TEST_F(DamageDrawing, ManyRandomChangesGiveTheFullRedrawsFrame) {
       leaf = shape;
     } else {
       leaf = std::make_shared<kit::Bitmap>(pictures[i % pictures.size()], i % 2 == 0);
+      if (i == 5) leaf->setScaleX(0.5);
     }
     leaf->setX(uniform(-10, kWidth));
     leaf->setY(uniform(-10, kHeight));
@@ -112,7 +116,8 @@ TEST_F(DamageDrawing, ManyRandomChangesGiveTheFullRedrawsFrame) {
          if (auto bitmap = std::dynamic_pointer_cast<kit::Bitmap>(leaves[chance(14)]))
            bitmap->setBitmapData(pictures[chance(int(pictures.size()))]);
        }},
-      {"a pixel change", [&] { pictures[chance(5)]->setPixel32(chance(8), chance(8), 0xFF00FF00); }},
+      {"a pixel change",
+       [&] { pictures[chance(int(pictures.size()))]->setPixel32(chance(8), chance(8), 0xFF00FF00); }},
       {"a smoothing change",
        [&] {
          if (auto bitmap = std::dynamic_pointer_cast<kit::Bitmap>(leaves[chance(14)]))

@@ -39,6 +39,8 @@ struct DrawItem {
   int top = 0;
   // The stage pixels the item may touch, whole pixels.
   SDL_Rect bounds{};
+  // Paints every pixel of its bounds over whatever lies beneath (follows from the other fields).
+  bool covers = false;
 
   bool looksLike(const DrawItem& other) const;
 };

@@ -32,6 +32,11 @@ SDL_Rect outward(const Rectangle& r, int margin) {
           static_cast<int>(std::ceil(r.bottom())) + margin - top};
 }
 
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
 bool axisAligned(const Matrix& m) {
   return std::abs(m.b) < kTiny && std::abs(m.c) < kTiny && m.a > 0 && m.d > 0;
 }
@@ -74,28 +79,38 @@ bool SceneRenderer::drawIfChanged(Stage& stage, int targetWidth, int targetHeigh
   drawnScale_ = scale_;
   std::swap(drawn_, items_);
   if (damage_.empty()) return false;
-  const std::uint32_t rgb = stage.color();
   for (const SDL_Rect& area : damage_) {
     area_ = area;
     SDL_RenderSetClipRect(renderer_, &area);
-    if (direct_) {
-      SDL_SetClipRect(target_, &area);
-      SDL_FillRect(target_, &area,
-                   SDL_MapRGB(target_->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
-    } else {
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 0xFF);
-      SDL_RenderFillRect(renderer_, &area);
+    // Whatever lies beneath the topmost item that covers the whole area is never seen.
+    auto first = drawn_.end();
+    for (auto item = drawn_.begin(); item != drawn_.end(); ++item)
+      if (item->covers && contains(item->bounds, area)) first = item;
+    if (first == drawn_.end()) {
+      first = drawn_.begin();
+      fillArea(area, stage.color());
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const DrawItem& item : drawn_)
-      if (SDL_HasIntersection(&item.bounds, &area)) drawItem(item);
+    for (auto item = first; item != drawn_.end(); ++item)
+      if (SDL_HasIntersection(&item->bounds, &area)) drawItem(*item);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (direct_) SDL_SetClipRect(target_, nullptr);
   // Pictures destroyed since the last frame no longer need their textures.
   releaseDisposed();
   return true;
+}
+
+void SceneRenderer::fillArea(const SDL_Rect& area, std::uint32_t rgb) {
+  const Uint8 r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+  if (direct_) {
+    SDL_SetClipRect(target_, &area);
+    SDL_FillRect(target_, &area, SDL_MapRGB(target_->format, r, g, b));
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, r, g, b, 0xFF);
+  SDL_RenderFillRect(renderer_, &area);
 }
 
 void SceneRenderer::releaseDisposed() {
@@ -138,6 +153,7 @@ void SceneRenderer::collectPicture(const Bitmap& bitmap, const Matrix& toStage, 
     item.left = roundToPixel(toStage.tx);
     item.top = roundToPixel(toStage.ty);
     item.bounds = {item.left, item.top, picture->width(), picture->height()};
+    item.covers = alpha == 0xFF && textures_.opaque(*picture);
     return add(std::move(item));
   }
 

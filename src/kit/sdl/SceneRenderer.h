@@ -43,6 +43,7 @@ class SceneRenderer {
   const TurnedTextures& turnedTextures() const { return turned_; }
 
  private:
+  void fillArea(const SDL_Rect& area, std::uint32_t rgb);
   void collect(const DisplayObject& object, const Matrix& parentToStage, double parentAlpha);
   void collectPicture(const Bitmap& bitmap, const Matrix& toStage, Uint8 alpha);
   void collectShape(const Shape& shape, const Matrix& toStage, double alpha);

@@ -20,7 +20,7 @@ TexturePtr upload(SDL_Renderer* renderer, const BitmapData& picture) {
   return texture;
 }
 
-bool opaque(const BitmapData& picture) {
+bool allOpaque(const BitmapData& picture) {
   return std::all_of(picture.pixels().begin(), picture.pixels().end(),
                      [](std::uint32_t p) { return p >> 24 == 0xFF; });
 }
@@ -34,11 +34,11 @@ TextureCache::Entry* TextureCache::entry(const BitmapData& picture) {
   if (found != entries_.end() && !found->second.pixels.expired()) {
     Entry& entry = found->second;
     if (entry.contentId != picture.contentId())
-      entry = Entry{pixels, picture.contentId(), {}, {}, opaque(picture), false};
+      entry = Entry{pixels, picture.contentId(), {}, {}, allOpaque(picture), false};
     return &entry;
   }
   Entry& entry = entries_[pixels.get()];
-  entry = Entry{pixels, picture.contentId(), {}, {}, opaque(picture), false};
+  entry = Entry{pixels, picture.contentId(), {}, {}, allOpaque(picture), false};
   return &entry;
 }
 
@@ -50,6 +50,11 @@ TextureCache::Texture TextureCache::texture(const BitmapData& picture) {
     entry->uploaded = true;
   }
   return {entry->texture.get(), entry->opaque};
+}
+
+bool TextureCache::opaque(const BitmapData& picture) {
+  const Entry* entry = this->entry(picture);
+  return entry && entry->opaque;
 }
 
 SDL_Surface* TextureCache::surface(const BitmapData& picture) {

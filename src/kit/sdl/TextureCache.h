@@ -30,6 +30,8 @@ class TextureCache {
   // The same as a surface whose see-through runs are skipped and opaque runs copied whole when blitted (fast
   // in software); blended unless wholly opaque. Null as for `texture`.
   SDL_Surface* surface(const BitmapData& picture);
+  // Whether every pixel is fully opaque.
+  bool opaque(const BitmapData& picture);
   // Drops the textures of pixels that no picture holds any more.
   void release();
   std::size_t size() const { return entries_.size(); }
