@@ -1,4 +1,5 @@
 # Front doors: `make run` plays the game, `make test` runs every test. Both install what is missing first.
+SHELL := /bin/bash
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
@@ -30,7 +31,13 @@ test: deps $(BUILD)/CMakeCache.txt
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD)/bench/*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" --benchmark_min_time=0.2 || exit 1; fi; done
+	@tools/install-deps python3-pygame
+	@mkdir -p $(BUILD)/bench/scenes
+	@for b in $(BUILD)/bench/*; do if [ -f "$$b" ] && [ -x "$$b" ]; then \
+	  extra=(); [ "$$(basename $$b)" = render_bench ] && extra=(--scene-dir=$(BUILD)/bench/scenes); \
+	  "$$b" --benchmark_min_time=0.2 --benchmark_out=$(BUILD)/bench/scenes/$$(basename $$b).json "$${extra[@]}" \
+	  || exit 1; fi; done
+	/usr/bin/python3 bench/render_peer.py $(BUILD)/bench/scenes $(BUILD)/bench/scenes/render_bench.json
 
 assets:
 	@tools/assets/generate

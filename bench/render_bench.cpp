@@ -1,97 +1,208 @@
-// The software renderer drawing a busy screen into memory: a full redraw, and a frame where nothing changed.
+// Drawing the game's busiest board into memory, as the game builds it: a full redraw, a frame in which one
+// held piece moved 2 px, an unchanged frame, and full redraws with more and more turned pieces. Each case
+// also writes what it draws (files, matrices, alphas) to a scene file, for the pygame peer in bench/ to draw
+// the same.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
 
+#include "board/DraggableObject.h"
+#include "board/Game.h"
+#include "board/ScrollerObject.h"
 #include "kit/Backend.h"
 #include "kit/Bitmap.h"
-#include "kit/Runtime.h"
+#include "kit/Files.h"
+#include "kit/HeadlessStage.h"
+#include "kit/Lib.h"
+#include "kit/Memory.h"
+#include "kit/MovieClip.h"
 #include "kit/Shape.h"
-#include "kit/Stage.h"
+#include "shell/AssetTable.h"
+#include "shell/ContentEntry.h"
 
 namespace {
 
-constexpr int kStageWidth = 1024;
-constexpr int kStageHeight = 768;
+using namespace quillfen;
 
-// An opaque picture with a colour gradient, like a photograph background.
-std::shared_ptr<kit::BitmapData> gradient(int width, int height) {
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      pixels[static_cast<std::size_t>(y) * width + x] =
-          0xFF000000 | (std::uint32_t(x * 255 / width) << 16) | (std::uint32_t(y * 255 / height) << 8) | 0x80;
-  return std::make_shared<kit::BitmapData>(width, height, std::move(pixels));
+std::string sceneDir = ".";
+
+ContentList fruit() {
+  const std::string prefix = "assets/images/objects/fruit/";
+  const std::string suffix = "_on.png";
+  ContentList list;
+  for (const auto& [id, type] : assetTable())
+    if (id.rfind(prefix, 0) == 0 && id.ends_with(suffix))
+      list.push_back(std::make_shared<const ContentEntry>(
+          ContentEntry{id.substr(prefix.size(), id.size() - prefix.size() - suffix.size())}));
+  return list;
 }
 
-// A round object on a transparent ground with a soft edge, like the game's object pictures.
-std::shared_ptr<kit::BitmapData> disc(int size, std::uint32_t rgb) {
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) * size);
-  const double r = size / 2.0;
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      const double edge = r - std::hypot(x + 0.5 - r, y + 0.5 - r);
-      const auto alpha = std::uint32_t(std::clamp(edge, 0.0, 1.0) * 255);
-      pixels[static_cast<std::size_t>(y) * size + x] = (alpha << 24) | rgb;
+// A board built by the game on a headless stage: background, both bars, the tray's first page, the
+// silhouettes, the score strip and the buttons; then `upright` upright and `turned` turned pieces put down on
+// it.
+struct Board {
+  kit::HeadlessStage headless;
+  std::shared_ptr<Game> game;
+  std::unique_ptr<kit::FrameRenderer> renderer = kit::backend::makeMemoryRenderer(1024, 768);
+
+  Board(int upright, int turned) {
+    kit::Files::setRoot(QUILLFEN_SOURCE_DIR);
+    std::srand(1);
+    game = kit::make<Game>();
+    kit::Lib::current()->addChild(game);
+    game->addObjects(fruit(), "fruit");
+    for (int i = 0; i < upright + turned; ++i) {
+      const bool turn = i % 2 == 1 ? i / 2 < turned : i / 2 >= upright;
+      const int object = i % 6;
+      std::shared_ptr<ScrollerObject> picture;
+      for (int j = 0; j < 6 && !picture; ++j) {
+        // Turned pieces take each object's turned pictures in turn, so that angles vary.
+        const auto& candidate = game->icons[static_cast<std::size_t>(object * 6 + (j + i / 6) % 6)];
+        if ((candidate->rotationAmount != 0) == turn) picture = candidate;
+      }
+      const kit::Point at{140.0 + (i * 97) % 760, 200.0 + (i * 53) % 330};
+      auto piece = game->createDraggableObject(at, picture->config, picture->index, picture->rotationAmount);
+      piece->putDown(at);
     }
-  return std::make_shared<kit::BitmapData>(size, size, std::move(pixels));
-}
-
-std::shared_ptr<kit::Bitmap> place(const std::shared_ptr<kit::BitmapData>& picture, double x, double y) {
-  auto bitmap = std::make_shared<kit::Bitmap>(picture, true);
-  bitmap->setX(x);
-  bitmap->setY(y);
-  return bitmap;
-}
-
-// The board at its busiest: background, two tool bars, 36 tray icons turned, 12 object pictures and a dimmer.
-std::shared_ptr<kit::Stage> busyStage() {
-  kit::Runtime::get().begin(kStageWidth, kStageHeight, false);
-  const auto& stage = kit::Runtime::get().stage();
-  stage->addChild(place(gradient(kStageWidth, kStageHeight), 0, 0));
-  const auto bar = gradient(kStageWidth, 96);
-  stage->addChild(place(bar, 0, 0));
-  stage->addChild(place(bar, 0, kStageHeight - 96));
-  const auto icon = disc(81, 0x33AA55);
-  for (int i = 0; i < 36; ++i) {
-    auto bitmap = place(icon, 20 + (i % 12) * 82, 110 + (i / 12) * 90);
-    bitmap->setRotation(i * 10);
-    stage->addChild(bitmap);
+    renderer->drawFrame(*headless.stage(), true);  // textures made once, as in a running game
   }
-  const auto object = disc(236, 0xCC6633);
-  for (int i = 0; i < 12; ++i) stage->addChild(place(object, (i % 6) * 150, 380 + (i / 6) * 150));
-  auto dimmer = std::make_shared<kit::Shape>();
-  dimmer->graphics().beginFill(0x000000, 0.5);
-  dimmer->graphics().drawRect(0, 0, kStageWidth, kStageHeight);
-  dimmer->graphics().endFill();
-  stage->addChild(dimmer);
-  return stage;
+  ~Board() { kit::Files::setRoot(""); }
+
+  kit::Stage& stage() { return *headless.stage(); }
+};
+
+// Which catalogue file each drawn picture came from: pictures of one file share their pixels' identity.
+std::map<std::uint64_t, std::string> pictureFiles(const kit::DisplayObject& root) {
+  std::map<std::uint64_t, std::string> files;
+  std::function<void(const kit::DisplayObject&)> visit = [&](const kit::DisplayObject& object) {
+    if (auto bitmap = dynamic_cast<const kit::Bitmap*>(&object); bitmap && bitmap->bitmapData())
+      files[bitmap->bitmapData()->contentId()];
+    if (auto container = dynamic_cast<const kit::DisplayObjectContainer*>(&object))
+      for (const auto& child : container->children()) visit(*child);
+  };
+  visit(root);
+  for (const auto& [id, type] : assetTable()) {
+    // Only the fruit board's objects are drawn; the other categories need not be decoded.
+    if (type != "image" ||
+        (id.rfind("assets/images/objects/", 0) == 0 && id.find("/fruit/") == std::string::npos))
+      continue;
+    auto picture = kit::BitmapData::load(id);
+    if (picture && files.contains(picture->contentId()))
+      files[picture->contentId()] = kit::Files::resolve(id);
+  }
+  return files;
 }
 
-void BM_FullRedrawOfBusyScene(benchmark::State& state) {
-  auto stage = busyStage();
-  auto renderer = kit::backend::makeMemoryRenderer(kStageWidth, kStageHeight);
-  renderer->drawFrame(*stage, true);  // textures uploaded once, as in a running game
-  for (auto _ : state) benchmark::DoNotOptimize(renderer->drawFrame(*stage, true));
-  kit::Runtime::get().end();
+// One line per thing drawn, back to front: "picture FILE a b c d tx ty alpha" or
+// "fill RRGGBB alpha a b c d tx ty x y width height"; the first line is "stage WIDTH HEIGHT RRGGBB".
+void writeScene(kit::Stage& stage, const std::string& name) {
+  const auto files = pictureFiles(stage);
+  std::ofstream out(sceneDir + "/" + name + ".scene");
+  out << "stage " << stage.stageWidth() << " " << stage.stageHeight() << " " << std::hex << stage.color()
+      << std::dec << "\n";
+  std::function<void(const kit::DisplayObject&, const kit::Matrix&, double)> visit =
+      [&](const kit::DisplayObject& object, const kit::Matrix& parent, double parentAlpha) {
+        const double alpha = parentAlpha * object.alpha();
+        if (!object.visible() || alpha <= 0) return;
+        kit::Matrix m = object.matrix();
+        m.concat(parent);
+        const auto matrix = [&] {
+          return std::to_string(m.a) + " " + std::to_string(m.b) + " " + std::to_string(m.c) + " " +
+                 std::to_string(m.d) + " " + std::to_string(m.tx) + " " + std::to_string(m.ty);
+        };
+        if (auto bitmap = dynamic_cast<const kit::Bitmap*>(&object)) {
+          if (bitmap->bitmapData() && !bitmap->bitmapData()->disposed())
+            out << "picture " << files.at(bitmap->bitmapData()->contentId()) << " " << matrix() << " "
+                << alpha << "\n";
+        } else if (auto shape = dynamic_cast<const kit::Shape*>(&object)) {
+          for (const auto& fill : shape->graphics().rects())
+            out << "fill " << std::hex << fill.color << std::dec << " " << fill.alpha * alpha << " "
+                << matrix() << " " << fill.rect.x << " " << fill.rect.y << " " << fill.rect.width << " "
+                << fill.rect.height << "\n";
+        } else if (auto container = dynamic_cast<const kit::DisplayObjectContainer*>(&object)) {
+          for (const auto& child : container->children()) visit(*child, m, alpha);
+        }
+      };
+  visit(stage, kit::Matrix(), 1.0);
 }
-BENCHMARK(BM_FullRedrawOfBusyScene)
+
+void BM_BusiestBoardFullRedraw(benchmark::State& state) {
+  Board board(6, 6);
+  writeScene(board.stage(), "busiest");
+  for (auto _ : state) benchmark::DoNotOptimize(board.renderer->drawFrame(board.stage(), true));
+}
+BENCHMARK(BM_BusiestBoardFullRedraw)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
-void BM_UnchangedFrame(benchmark::State& state) {
-  auto stage = busyStage();
-  auto renderer = kit::backend::makeMemoryRenderer(kStageWidth, kStageHeight);
-  renderer->drawFrame(*stage);
-  int drawn = 0;
-  for (auto _ : state) drawn += renderer->drawFrame(*stage);
-  state.counters["frames_drawn"] = drawn;
-  if (drawn != 0) state.SkipWithError("an unchanged frame was drawn");
-  kit::Runtime::get().end();
+// The top piece held by the mouse and moved 2 px to and fro, each move drawn.
+void BM_BusiestBoardDragFrame(benchmark::State& state) {
+  Board board(6, 6);
+  const auto& pieces = board.game->gameObjectsContainer;
+  const auto held = pieces->getChildAt(pieces->numChildren() - 1);
+  const kit::Point grab = held->localToGlobal({0, 0});
+  board.headless.mouseDown(grab.x, grab.y);
+  if (board.game->touchHash.empty()) state.SkipWithError("no piece under the pointer");
+  double dx = 0;
+  for (auto _ : state) {
+    dx = dx == 0 ? 2 : 0;
+    board.headless.mouseMove(grab.x + dx, grab.y);
+    benchmark::DoNotOptimize(board.renderer->drawFrame(board.stage()));
+  }
 }
-BENCHMARK(BM_UnchangedFrame);
+BENCHMARK(BM_BusiestBoardDragFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+void BM_BusiestBoardUnchangedFrame(benchmark::State& state) {
+  Board board(6, 6);
+  int drawn = 0;
+  for (auto _ : state) drawn += board.renderer->drawFrame(board.stage());
+  if (drawn != 0) state.SkipWithError("an unchanged frame was drawn");
+}
+BENCHMARK(BM_BusiestBoardUnchangedFrame);
+
+void BM_TurnedPiecesFullRedraw(benchmark::State& state) {
+  const int turned = static_cast<int>(state.range(0));
+  Board board(0, turned);
+  writeScene(board.stage(), "turned-" + std::to_string(turned));
+  for (auto _ : state) benchmark::DoNotOptimize(board.renderer->drawFrame(board.stage(), true));
+  state.counters["turned_pieces"] = turned;
+}
+BENCHMARK(BM_TurnedPiecesFullRedraw)
+    ->Arg(0)
+    ->Arg(6)
+    ->Arg(12)
+    ->Arg(36)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// "--scene-dir=DIR" says where the scene files go (the working folder when absent).
+int main(int argc, char** argv) {
+  const std::string flag = "--scene-dir=";
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]).rfind(flag, 0) == 0) {
+      sceneDir = std::string(argv[i]).substr(flag.size());
+      std::filesystem::create_directories(sceneDir);
+      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+      --argc;
+      break;
+    }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

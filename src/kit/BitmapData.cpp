@@ -1,7 +1,11 @@
 #include "kit/BitmapData.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "kit/Backend.h"
@@ -11,51 +15,129 @@
 
 namespace kit {
 
+namespace {
+
+std::uint64_t newContentId() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+// A file is known by its path, size and modification time, so a file rewritten in place is decoded afresh.
+using FileKey = std::tuple<std::string, std::uintmax_t, std::filesystem::file_time_type::rep>;
+
+struct Decoded {
+  int width;
+  int height;
+  std::uint64_t contentId;
+  std::weak_ptr<const std::vector<std::uint32_t>> pixels;
+};
+
+// The pixels of files in use, held weakly: they go when the last picture showing them does.
+std::map<FileKey, Decoded>& decodedFiles() {
+  static std::map<FileKey, Decoded> files;
+  return files;
+}
+
+std::optional<FileKey> fileKey(const std::string& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error) return std::nullopt;
+  const auto time = std::filesystem::last_write_time(path, error);
+  if (error) return std::nullopt;
+  return FileKey{path, size, time.time_since_epoch().count()};
+}
+
+}  // namespace
+
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
       transparent_(transparent),
-      pixels_(static_cast<std::size_t>(width_) * height_,
-              transparent ? fillColor : (fillColor | 0xFF000000)) {}
+      contentId_(newContentId()),
+      pixels_(std::make_shared<const std::vector<std::uint32_t>>(
+          static_cast<std::size_t>(width_) * height_, transparent ? fillColor : (fillColor | 0xFF000000))) {}
 
 BitmapData::BitmapData(int width, int height, std::vector<std::uint32_t> argbPixels)
-    : width_(std::max(0, width)), height_(std::max(0, height)), pixels_(std::move(argbPixels)) {
+    : width_(std::max(0, width)), height_(std::max(0, height)), contentId_(newContentId()) {
   const std::size_t needed = static_cast<std::size_t>(width_) * height_;
-  if (width == width_ && height == height_ && pixels_.size() == needed) return;
-  // Pixels that do not describe the picture would be read past their end: keep the size, show nothing.
-  Log::info("BitmapData", __LINE__,
-            "refused " + std::to_string(pixels_.size()) + " pixels for a " + std::to_string(width) + " x " +
-                std::to_string(height) + " picture; it stays blank");
-  pixels_.assign(needed, 0);
+  if (width != width_ || height != height_ || argbPixels.size() != needed) {
+    // Pixels that do not describe the picture would be read past their end: keep the size, show nothing.
+    Log::info("BitmapData", __LINE__,
+              "refused " + std::to_string(argbPixels.size()) + " pixels for a " + std::to_string(width) +
+                  " x " + std::to_string(height) + " picture; it stays blank");
+    argbPixels.assign(needed, 0);
+  }
+  pixels_ = std::make_shared<const std::vector<std::uint32_t>>(std::move(argbPixels));
 }
 
+BitmapData::BitmapData(int width, int height, std::shared_ptr<const std::vector<std::uint32_t>> shared,
+                       std::uint64_t contentId)
+    : width_(width),
+      height_(height),
+      sharesPixels_(true),
+      contentId_(contentId),
+      pixels_(std::move(shared)) {}
+
 std::shared_ptr<BitmapData> BitmapData::load(const std::string& fileName) {
+  const std::string path = Files::resolve(fileName);
+  const auto key = fileKey(path);
+  auto& files = decodedFiles();
+  if (key) {
+    const auto found = files.find(*key);
+    if (found != files.end()) {
+      if (auto pixels = found->second.pixels.lock())
+        return std::shared_ptr<BitmapData>(new BitmapData(found->second.width, found->second.height,
+                                                          std::move(pixels), found->second.contentId));
+      files.erase(found);
+    }
+  }
   std::string error;
-  auto decoded = backend::decodeImage(Files::resolve(fileName), error);
+  auto decoded = backend::decodeImage(path, error);
   if (!decoded) {
     Log::info("BitmapData", __LINE__, "cannot load picture \"" + fileName + "\": " + error);
     return nullptr;
   }
+  if (key) {
+    std::erase_if(files, [](const auto& item) { return item.second.pixels.expired(); });
+    decoded->sharesPixels_ = true;
+    files[*key] = Decoded{decoded->width_, decoded->height_, decoded->contentId_, decoded->pixels_};
+  }
   return decoded;
+}
+
+const std::vector<std::uint32_t>& BitmapData::pixels() const {
+  static const std::vector<std::uint32_t> none;
+  return pixels_ ? *pixels_ : none;
+}
+
+std::vector<std::uint32_t>& BitmapData::ownPixels() {
+  if (sharesPixels_) {
+    pixels_ = std::make_shared<const std::vector<std::uint32_t>>(*pixels_);
+    sharesPixels_ = false;
+  }
+  // Private pixels: this picture made them and holds the only strong reference a writer can reach.
+  return const_cast<std::vector<std::uint32_t>&>(*pixels_);
 }
 
 std::uint32_t BitmapData::getPixel32(int x, int y) const {
   if (disposed_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-  return pixels_[static_cast<std::size_t>(y) * width_ + x];
+  return (*pixels_)[static_cast<std::size_t>(y) * width_ + x];
 }
 
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
   if (disposed_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  pixels_[static_cast<std::size_t>(y) * width_ + x] = transparent_ ? argb : (argb | 0xFF000000);
+  ownPixels()[static_cast<std::size_t>(y) * width_ + x] = transparent_ ? argb : (argb | 0xFF000000);
   ++version_;
+  contentId_ = newContentId();
   Runtime::get().markChanged();
 }
 
 void BitmapData::dispose() {
   if (disposed_) return;
   disposed_ = true;
-  std::vector<std::uint32_t>().swap(pixels_);
+  pixels_.reset();
   ++version_;
+  contentId_ = 0;
   Runtime::get().markChanged();
 }
 

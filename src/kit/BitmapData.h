@@ -7,7 +7,8 @@
 
 namespace kit {
 
-// A picture's pixels in memory, 32-bit ARGB (alpha in the top byte), not premultiplied.
+// A picture's pixels in memory, 32-bit ARGB (alpha in the top byte), not premultiplied. Pictures decoded from
+// the same file share one copy of the pixels until one of them changes its own (copy on write).
 class BitmapData {
  public:
   BitmapData(int width, int height, bool transparent = true, std::uint32_t fillColor = 0xFFFFFFFF);
@@ -16,7 +17,8 @@ class BitmapData {
   BitmapData(int width, int height, std::vector<std::uint32_t> argbPixels);
 
   // Decodes a picture file, found as the kit finds every relative file name. Gives null, after one log line
-  // naming the file and the reason, when it is missing, empty, truncated or not a picture.
+  // naming the file and the reason, when it is missing, empty, truncated or not a picture. A file already in
+  // use is not decoded again: the new picture shares the pixels.
   static std::shared_ptr<BitmapData> load(const std::string& fileName);
 
   int width() const { return width_; }
@@ -25,21 +27,33 @@ class BitmapData {
   // 0 outside the picture and after dispose.
   std::uint32_t getPixel32(int x, int y) const;
   void setPixel32(int x, int y, std::uint32_t argb);
-  // Frees the pixels; the size is kept. A second call does nothing.
+  // Frees this picture's hold on the pixels; the size is kept. A second call does nothing.
   void dispose();
   bool disposed() const { return disposed_; }
 
-  const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+  const std::vector<std::uint32_t>& pixels() const;
+  // The pixels as held, for a drawing cache that lives as long as they do; null after dispose.
+  const std::shared_ptr<const std::vector<std::uint32_t>>& sharedPixels() const { return pixels_; }
   // Grows whenever the pixels change, so a drawing cache knows to refresh.
   std::uint64_t version() const { return version_; }
+  // Names the pixels as they are now, across pictures: equal while two pictures share unchanged pixels,
+  // new after every change; 0 after dispose.
+  std::uint64_t contentId() const { return contentId_; }
 
  private:
+  BitmapData(int width, int height, std::shared_ptr<const std::vector<std::uint32_t>> shared,
+             std::uint64_t contentId);
+  std::vector<std::uint32_t>& ownPixels();
+
   int width_;
   int height_;
   bool transparent_ = true;
   bool disposed_ = false;
+  // Shared pixels are never written in place: the first change takes a private copy.
+  bool sharesPixels_ = false;
   std::uint64_t version_ = 0;
-  std::vector<std::uint32_t> pixels_;
+  std::uint64_t contentId_;
+  std::shared_ptr<const std::vector<std::uint32_t>> pixels_;
 };
 
 }  // namespace kit

@@ -11,7 +11,7 @@
 namespace quillfen {
 
 // A sprite showing one catalogue picture, smoothed, at its natural size with its top-left corner at (0, 0).
-// Every construction decodes the file anew; an id the catalogue does not hold gives an empty sprite.
+// Sprites of one file share its decoded pixels; an id the catalogue does not hold gives an empty sprite.
 class BitmapContainer : public kit::Sprite {
  public:
   explicit BitmapContainer(const std::string& id);

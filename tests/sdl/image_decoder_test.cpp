@@ -6,6 +6,7 @@
 
 #include "TempFolder.h"
 #include "kit/Backend.h"
+#include "kit/BitmapData.h"
 
 namespace {
 
@@ -140,6 +141,31 @@ TEST(ImageDecoder, PictureAtTheLimitsIsDecoded) {
   ASSERT_TRUE(picture) << error;
   EXPECT_EQ(picture->width(), 8192);
   EXPECT_EQ(picture->getPixel32(8191, 1), 0xFF00FF00u);
+}
+
+TEST(ImageDecoder, PicturesFromOneFileShareOneDecodingUntilOneChangesItsPixels) {
+  fixtures::TempFolder folder;
+  const std::string path = folder.file("shared.png", twoPixelPng(folder));
+  auto first = kit::BitmapData::load(path);
+  auto second = kit::BitmapData::load(path);
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first->sharedPixels(), second->sharedPixels());
+  EXPECT_EQ(first->contentId(), second->contentId());
+
+  first->setPixel32(0, 0, 0xFF00FF00);
+  EXPECT_EQ(first->getPixel32(0, 0), 0xFF00FF00u);
+  EXPECT_EQ(second->getPixel32(0, 0), 0xFFFF0000u);
+  EXPECT_NE(first->contentId(), second->contentId());
+  auto third = kit::BitmapData::load(path);
+  EXPECT_EQ(third->getPixel32(0, 0), 0xFFFF0000u) << "a change is the changer's own";
+  EXPECT_EQ(third->sharedPixels(), second->sharedPixels());
+
+  second->dispose();
+  EXPECT_EQ(third->getPixel32(1, 0), 0x800000FFu) << "dispose drops only one picture";
+  const std::weak_ptr<const std::vector<std::uint32_t>> decoded = third->sharedPixels();
+  third.reset();
+  EXPECT_TRUE(decoded.expired()) << "the pixels go with their last user";
 }
 
 }  // namespace

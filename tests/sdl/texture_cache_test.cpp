@@ -14,12 +14,12 @@ class TextureCacheTest : public testing::Test {
 
 TEST_F(TextureCacheTest, KeepsOneTexturePerPictureAcrossFramesAndPixelChanges) {
   auto picture = fixtures::solid(4, 4, 0xFF000000);
-  SDL_Texture* first = cache.texture(picture).texture;
+  SDL_Texture* first = cache.texture(*picture).texture;
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(cache.texture(picture).texture, first);
+  EXPECT_EQ(cache.texture(*picture).texture, first);
 
   picture->setPixel32(0, 0, 0xFFFFFFFF);
-  EXPECT_NE(cache.texture(picture).texture, nullptr);
+  EXPECT_NE(cache.texture(*picture).texture, nullptr);
   EXPECT_EQ(cache.size(), 1u);
 }
 
@@ -27,14 +27,14 @@ TEST_F(TextureCacheTest, ReleaseDropsTexturesOfDisposedAndDestroyedPicturesOnly)
   auto kept = fixtures::solid(4, 4, 0xFF000000);
   auto disposed = fixtures::solid(4, 4, 0xFF000000);
   auto destroyed = fixtures::solid(4, 4, 0xFF000000);
-  for (auto& picture : {kept, disposed, destroyed}) ASSERT_NE(cache.texture(picture).texture, nullptr);
+  for (auto& picture : {kept, disposed, destroyed}) ASSERT_NE(cache.texture(*picture).texture, nullptr);
 
   disposed->dispose();
   destroyed.reset();
   EXPECT_EQ(cache.size(), 3u);
   cache.release();
   EXPECT_EQ(cache.size(), 1u);
-  EXPECT_EQ(cache.texture(disposed).texture, nullptr);
+  EXPECT_EQ(cache.texture(*disposed).texture, nullptr);
   EXPECT_EQ(cache.size(), 1u);
 }
 

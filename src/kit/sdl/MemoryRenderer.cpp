@@ -49,7 +49,7 @@ class MemoryRenderer : public FrameRenderer {
     if (!surface_) throw std::runtime_error(std::string("cannot make a frame in memory: ") + SDL_GetError());
     renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     if (!renderer_) throw std::runtime_error(std::string("cannot draw into memory: ") + SDL_GetError());
-    scene_ = std::make_unique<sdl::SceneRenderer>(renderer_.get());
+    scene_ = std::make_unique<sdl::SceneRenderer>(renderer_.get(), surface_.get());
   }
 
   int width_ = 0;

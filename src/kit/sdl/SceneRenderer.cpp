@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "kit/Bitmap.h"
 #include "kit/Runtime.h"
@@ -12,9 +13,32 @@ namespace kit::sdl {
 namespace {
 
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+constexpr double kDegrees = 180.0 / std::numbers::pi;
+constexpr double kTiny = 1e-9;
 
 Uint8 alphaByte(double alpha) {
   return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0));
+}
+
+int roundToPixel(double v) {
+  return static_cast<int>(std::floor(v + 0.5));
+}
+
+// Whole pixels covering `r`, with one more on each side for the triangle rasteriser's edges.
+SDL_Rect outward(const Rectangle& r, int margin) {
+  const int left = static_cast<int>(std::floor(r.x)) - margin,
+            top = static_cast<int>(std::floor(r.y)) - margin;
+  return {left, top, static_cast<int>(std::ceil(r.right())) + margin - left,
+          static_cast<int>(std::ceil(r.bottom())) + margin - top};
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+bool axisAligned(const Matrix& m) {
+  return std::abs(m.b) < kTiny && std::abs(m.c) < kTiny && m.a > 0 && m.d > 0;
 }
 
 // The corners of a local rectangle under `toStage`, clockwise from the top left, with texture coordinates.
@@ -34,57 +58,231 @@ bool SceneRenderer::drawIfChanged(Stage& stage, int targetWidth, int targetHeigh
   const std::uint64_t change = Runtime::get().changeCount();
   if (!force && drawnChange_ == change && drawnWidth_ == targetWidth && drawnHeight_ == targetHeight)
     return false;
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  scale_ = std::max(scaleX, scaleY);
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  direct_ = target_ && scaleX == 1 && scaleY == 1 && viewport.x == 0 && viewport.y == 0;
+  stageRect_ = {0, 0, stage.stageWidth(), stage.stageHeight()};
+
+  items_.clear();
+  collect(stage, Matrix(), 1.0);
+  const bool whole = force || redrawEveryFrame_ || !drawnChange_ || drawnWidth_ != targetWidth ||
+                     drawnHeight_ != targetHeight || drawnColor_ != stage.color() || drawnScale_ != scale_;
+  damage_ =
+      whole ? std::vector<SDL_Rect>{stageRect_} : mergedDamage(changedAreas(drawn_, items_), stageRect_);
   drawnChange_ = change;
   drawnWidth_ = targetWidth;
   drawnHeight_ = targetHeight;
-
-  const std::uint32_t rgb = stage.color();
-  SDL_SetRenderDrawColor(renderer_, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 0xFF);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  draw(stage, Matrix(), 1.0);
+  drawnColor_ = stage.color();
+  drawnScale_ = scale_;
+  std::swap(drawn_, items_);
+  if (damage_.empty()) return false;
+  for (const SDL_Rect& area : damage_) {
+    area_ = area;
+    SDL_RenderSetClipRect(renderer_, &area);
+    // Whatever lies beneath the topmost item that covers the whole area is never seen.
+    auto first = drawn_.end();
+    for (auto item = drawn_.begin(); item != drawn_.end(); ++item)
+      if (item->covers && contains(item->bounds, area)) first = item;
+    if (first == drawn_.end()) {
+      first = drawn_.begin();
+      fillArea(area, stage.color());
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (auto item = first; item != drawn_.end(); ++item)
+      if (SDL_HasIntersection(&item->bounds, &area)) drawItem(*item);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (direct_) SDL_SetClipRect(target_, nullptr);
   // Pictures destroyed since the last frame no longer need their textures.
-  textures_.release();
+  releaseDisposed();
   return true;
 }
 
-void SceneRenderer::draw(const DisplayObject& object, const Matrix& parentToStage, double parentAlpha) {
+void SceneRenderer::fillArea(const SDL_Rect& area, std::uint32_t rgb) {
+  const Uint8 r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+  if (direct_) {
+    SDL_SetClipRect(target_, &area);
+    SDL_FillRect(target_, &area, SDL_MapRGB(target_->format, r, g, b));
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, r, g, b, 0xFF);
+  SDL_RenderFillRect(renderer_, &area);
+}
+
+void SceneRenderer::releaseDisposed() {
+  textures_.release();
+  turned_.release();
+}
+
+void SceneRenderer::collect(const DisplayObject& object, const Matrix& parentToStage, double parentAlpha) {
   const double alpha = parentAlpha * object.alpha();
   if (!object.visible() || alpha <= 0) return;
   Matrix toStage = object.matrix();
   toStage.concat(parentToStage);
   if (auto bitmap = dynamic_cast<const Bitmap*>(&object)) {
-    drawPicture(*bitmap, toStage, alpha);
+    if (const Uint8 alphaMod = alphaByte(alpha)) collectPicture(*bitmap, toStage, alphaMod);
   } else if (auto shape = dynamic_cast<const Shape*>(&object)) {
-    drawShape(*shape, toStage, alpha);
+    collectShape(*shape, toStage, alpha);
   } else if (auto container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
-    for (const auto& child : container->children()) draw(*child, toStage, alpha);
+    for (const auto& child : container->children()) collect(*child, toStage, alpha);
   }
 }
 
-void SceneRenderer::drawPicture(const Bitmap& bitmap, const Matrix& toStage, double alpha) {
-  const auto [texture, opaque] = textures_.texture(bitmap.bitmapData());
-  if (!texture) return;
-  const Uint8 alphaMod = alphaByte(alpha);
-  SDL_SetTextureScaleMode(texture, bitmap.smoothing() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  // Pictures hold straight (not premultiplied) alpha, which is what SDL's blend mode expects.
-  SDL_SetTextureBlendMode(texture, opaque && alphaMod == 0xFF ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  const auto& picture = *bitmap.bitmapData();
-  SDL_Vertex quad[4];
-  fillQuad(quad, toStage, {0, 0, double(picture.width()), double(picture.height())},
-           SDL_Color{0xFF, 0xFF, 0xFF, alphaMod});
-  SDL_RenderGeometry(renderer_, texture, quad, 4, kQuadIndices, 6);
+void SceneRenderer::add(DrawItem item) {
+  // Whatever lies wholly off the stage is never drawn nor compared.
+  if (SDL_HasIntersection(&item.bounds, &stageRect_)) items_.push_back(std::move(item));
 }
 
-void SceneRenderer::drawShape(const Shape& shape, const Matrix& toStage, double alpha) {
+void SceneRenderer::collectPicture(const Bitmap& bitmap, const Matrix& toStage, Uint8 alpha) {
+  const BitmapData* picture = bitmap.bitmapData().get();
+  if (!picture || picture->disposed() || picture->width() == 0 || picture->height() == 0) return;
+  const double w = picture->width(), h = picture->height();
+  DrawItem item;
+  item.object = &bitmap;
+  item.picture = picture;
+  item.contentId = picture->contentId();
+  item.toStage = toStage;
+  item.alpha = alpha;
+  item.smoothing = bitmap.smoothing();
+
+  if (toStage.a == 1 && toStage.d == 1 && toStage.b == 0 && toStage.c == 0) {
+    item.left = roundToPixel(toStage.tx);
+    item.top = roundToPixel(toStage.ty);
+    item.bounds = {item.left, item.top, picture->width(), picture->height()};
+    item.covers = alpha == 0xFF && textures_.opaque(*picture);
+    return add(std::move(item));
+  }
+
+  // The matrix as a scale along the picture's own axes, then a turn: anything else (skew, mirror) is drawn
+  // as triangles.
+  const double scaleX = std::hypot(toStage.a, toStage.b);
+  const double angle = std::atan2(toStage.b, toStage.a);
+  const double scaleY = toStage.d * std::cos(angle) - toStage.c * std::sin(angle);
+  const bool square =
+      std::abs(toStage.a * toStage.c + toStage.b * toStage.d) < kTiny * scaleX * scaleX + kTiny;
+  if (!square || scaleY <= 0) {
+    item.kind = DrawItem::Kind::Triangles;
+    item.bounds = outward(toStage.transformRect({0, 0, w, h}), 1);
+    return add(std::move(item));
+  }
+
+  // Made at the target's scale so that a stage shown larger stays sharp; placed by where the picture's
+  // centre lands, as the turn keeps the centre in the middle of the turned picture.
+  item.kind = DrawItem::Kind::Turned;
+  item.turn = Turn::quantised(angle * kDegrees, scaleX * scale_, scaleY * scale_, bitmap.smoothing());
+  // Nothing is turned for what lies wholly off the stage; the estimate's margin covers rounding in the size.
+  const Point centre = toStage.transformPoint({w / 2, h / 2});
+  const SDL_Rect estimate = outward(toStage.transformRect({0, 0, w, h}), 4);
+  if (!SDL_HasIntersection(&stageRect_, &estimate)) return;
+  SDL_Surface* turned = turned_.surface(*picture, item.turn);
+  if (!turned) return;
+  const int turnedWidth = turned->w, turnedHeight = turned->h;
+  item.left = roundToPixel(centre.x * scale_ - turnedWidth / 2.0);
+  item.top = roundToPixel(centre.y * scale_ - turnedHeight / 2.0);
+  item.bounds =
+      outward({item.left / scale_, item.top / scale_, turnedWidth / scale_, turnedHeight / scale_}, 0);
+  add(std::move(item));
+}
+
+void SceneRenderer::collectShape(const Shape& shape, const Matrix& toStage, double alpha) {
+  int part = 0;
   for (const auto& fill : shape.graphics().rects()) {
-    const SDL_Color color{static_cast<Uint8>(fill.color >> 16), static_cast<Uint8>(fill.color >> 8),
-                          static_cast<Uint8>(fill.color), alphaByte(fill.alpha * alpha)};
-    if (color.a == 0) continue;
-    SDL_Vertex quad[4];
-    fillQuad(quad, toStage, fill.rect, color);
-    SDL_RenderGeometry(renderer_, nullptr, quad, 4, kQuadIndices, 6);
+    DrawItem item;
+    item.object = &shape;
+    item.part = part++;
+    item.kind = DrawItem::Kind::Fill;
+    item.toStage = toStage;
+    item.alpha = alphaByte(fill.alpha * alpha);
+    if (item.alpha == 0 || fill.rect.isEmpty()) continue;
+    item.color = fill.color;
+    item.fill = fill.rect;
+    const Rectangle onStage = toStage.transformRect(fill.rect);
+    item.bounds = axisAligned(toStage) ? outward(onStage, 0) : outward(onStage, 1);
+    add(std::move(item));
   }
+}
+
+bool SceneRenderer::blit(SDL_Surface* surface, SDL_Rect where) {
+  if (!surface) return false;
+  SDL_SetClipRect(target_, &area_);
+  SDL_BlitSurface(surface, nullptr, target_, &where);
+  return true;
+}
+
+void SceneRenderer::drawItem(const DrawItem& item) {
+  // Blitted straight onto the target when it can be (see-through objects are rare: they go through the
+  // renderer rather than lose their run-length encoding); the renderer's commands then run at once, in order.
+  const bool opaqueItem = item.alpha == 0xFF;
+  if (direct_ && opaqueItem) {
+    if (item.kind == DrawItem::Kind::Copy && blit(textures_.surface(*item.picture), item.bounds)) return;
+    if (item.kind == DrawItem::Kind::Turned &&
+        blit(turned_.surface(*item.picture, item.turn), {item.left, item.top, 0, 0}))
+      return;
+  }
+  drawWithRenderer(item);
+  if (direct_) SDL_RenderFlush(renderer_);
+}
+
+void SceneRenderer::drawWithRenderer(const DrawItem& item) {
+  switch (item.kind) {
+    case DrawItem::Kind::Copy: {
+      const auto [texture, opaque] = textures_.texture(*item.picture);
+      if (!texture) return;
+      SDL_SetTextureAlphaMod(texture, item.alpha);
+      // Pictures hold straight (not premultiplied) alpha, which is what SDL's blend mode expects.
+      SDL_SetTextureBlendMode(texture,
+                              opaque && item.alpha == 0xFF ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(texture, item.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+      SDL_RenderCopy(renderer_, texture, nullptr, &item.bounds);
+      return;
+    }
+    case DrawItem::Kind::Turned: {
+      SDL_Texture* texture = turned_.texture(*item.picture, item.turn);
+      if (!texture) return;
+      int w = 0, h = 0;
+      SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+      SDL_SetTextureAlphaMod(texture, item.alpha);
+      const SDL_FRect where{item.left / scale_, item.top / scale_, w / scale_, h / scale_};
+      SDL_RenderCopyF(renderer_, texture, nullptr, &where);
+      return;
+    }
+    case DrawItem::Kind::Triangles: {
+      const auto [texture, opaque] = textures_.texture(*item.picture);
+      if (!texture) return;
+      SDL_SetTextureAlphaMod(texture, 0xFF);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(texture, item.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+      drawTriangles(texture, item, {0, 0, double(item.picture->width()), double(item.picture->height())},
+                    SDL_Color{0xFF, 0xFF, 0xFF, item.alpha});
+      return;
+    }
+    case DrawItem::Kind::Fill: {
+      const SDL_Color color{static_cast<Uint8>(item.color >> 16), static_cast<Uint8>(item.color >> 8),
+                            static_cast<Uint8>(item.color), item.alpha};
+      if (axisAligned(item.toStage)) {
+        const Rectangle onStage = item.toStage.transformRect(item.fill);
+        const int left = roundToPixel(onStage.x), top = roundToPixel(onStage.y);
+        const SDL_Rect r{left, top, roundToPixel(onStage.right()) - left,
+                         roundToPixel(onStage.bottom()) - top};
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(renderer_, &r);
+        return;
+      }
+      drawTriangles(nullptr, item, item.fill, color);
+      return;
+    }
+  }
+}
+
+void SceneRenderer::drawTriangles(SDL_Texture* texture, const DrawItem& item, const Rectangle& local,
+                                  SDL_Color color) {
+  SDL_Vertex quad[4];
+  fillQuad(quad, item.toStage, local, color);
+  SDL_RenderGeometry(renderer_, texture, quad, 4, kQuadIndices, 6);
 }
 
 }  // namespace kit::sdl
