@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test bench assets install clean
+.PHONY: all deps build run test bench soak assets install clean
 
 all: build
 
@@ -23,6 +23,11 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" --benchmark_min_time=0.2 || exit 1; fi; done
+
+# The monkey at 1,000,000 events per input mode and 1,000 whole games per input mode, with resident memory.
+soak: build
+	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy QUILLFEN_MONKEY_EVENTS=1000000 QUILLFEN_MONKEY_SEEDS=4 \
+	  QUILLFEN_SOAK_GAMES=1000 $(BUILD)/tests/e2e_tests --gtest_filter='Seeds/MonkeyTest.*:Pointers/WholeGames.*'
 
 assets:
 	@tools/assets/generate
