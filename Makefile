@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all deps build game run test bench assets install clean
+.PHONY: all deps build game run test bench soak assets install clean
 
 all: build
 
@@ -38,6 +38,11 @@ bench: build
 	  "$$b" --benchmark_min_time=0.2 --benchmark_out=$(BUILD)/bench/scenes/$$(basename $$b).json "$${extra[@]}" \
 	  || exit 1; fi; done
 	/usr/bin/python3 bench/render_peer.py $(BUILD)/bench/scenes $(BUILD)/bench/scenes/render_bench.json
+
+# The monkey at 1,000,000 events per input mode and 1,000 whole games per input mode, with resident memory.
+soak: build
+	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy QUILLFEN_MONKEY_EVENTS=1000000 QUILLFEN_MONKEY_SEEDS=4 \
+	  QUILLFEN_SOAK_GAMES=1000 $(BUILD)/tests/e2e_tests --gtest_filter='Seeds/MonkeyTest.*:Pointers/WholeGames.*'
 
 assets:
 	@tools/assets/generate

@@ -33,6 +33,8 @@ class Game : public kit::Sprite {
   static void main();
 
   virtual void onAdded(kit::Event& event);
+  // Off the stage the board hears nothing: it lets go of every held pointer and leaves the stage's pointers.
+  virtual void onRemoved(kit::Event& event);
   virtual void initialize();
   virtual void construct();
   virtual void addObjects(ContentList data, std::string dir);
@@ -85,6 +87,11 @@ class Game : public kit::Sprite {
 
  private:
   void takeDownEarlierBuild();
+  void stopListeningToStage();
+  // Each held piece stays where it is, without a sound, a placement or a score.
+  void letGoOfEveryPointer();
+  // Moves a piece so that its picture's centre lies on the board between the bars, within the stage.
+  void keepOnBoard(DraggableObject& piece) const;
   // A press by a pointer, from the kit or from a move of a pointer that holds nothing.
   void pressAt(const PointerInfo& pointer);
   int pointerKey(const PointerInfo& pointer) const;

@@ -1,5 +1,6 @@
 // Pointer input: taking pieces from the tray or the board, dragging them, and releasing them back to the tray
 // or onto the board. Each pointer (a finger, or the mouse as key 0) holds at most one piece, in `touchHash`.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -8,8 +9,11 @@
 #include "board/ObjectDownInfo.h"
 #include "board/ScrollerObject.h"
 #include "board/ToolBar.h"
+#include "kit/Lib.h"
 #include "kit/Memory.h"
 #include "kit/MouseEvent.h"
+#include "kit/MovieClip.h"
+#include "kit/Stage.h"
 
 namespace quillfen {
 
@@ -118,10 +122,34 @@ void Game::onUp(kit::Event& event) {
           icons[i]->reset();
       gameObjectsContainer->removeChild(piece);
     } else {
+      keepOnBoard(*piece);
       piece->putDown(kit::Point(pointer.stageX, pointer.stageY));
     }
   }
   touchHash.erase(key);
+}
+
+void Game::keepOnBoard(DraggableObject& piece) const {
+  // A piece let go at an edge or outside the window could otherwise end with none of its pixels on the
+  // board, out of reach for good.
+  const double top = localToGlobal({0, topToolbar->y() + topToolbar->height()}).y;
+  const double bottom = localToGlobal({0, bottomToolbar->y()}).y;
+  const double right = kit::Lib::current()->stage()->stageWidth();
+  const kit::Point centre = gameObjectsContainer->localToGlobal({piece.x(), piece.y()});
+  const kit::Point kept(std::clamp(centre.x, 0.0, right), std::clamp(centre.y, top, bottom));
+  if (kept.x == centre.x && kept.y == centre.y) return;
+  const kit::Point local = gameObjectsContainer->globalToLocal(kept);
+  piece.setX(local.x);
+  piece.setY(local.y);
+}
+
+void Game::letGoOfEveryPointer() {
+  for (const auto& [key, piece] : touchHash) {
+    piece->pickedUp = false;
+    piece->offsetX = 0;
+    piece->offsetY = 0;
+  }
+  touchHash.clear();
 }
 
 int Game::pointerKey(const PointerInfo& pointer) const {

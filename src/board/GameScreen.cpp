@@ -24,6 +24,7 @@ std::shared_ptr<kit::Stage> rootStage() {
 
 Game::Game() {
   addEventListener(kit::Event::ADDED_TO_STAGE, this, &Game::onAdded);
+  addEventListener(kit::Event::REMOVED_FROM_STAGE, this, &Game::onRemoved);
 }
 
 void Game::main() {
@@ -32,6 +33,11 @@ void Game::main() {
 
 void Game::onAdded(kit::Event& /*event*/) {
   initialize();
+}
+
+void Game::onRemoved(kit::Event& /*event*/) {
+  letGoOfEveryPointer();
+  stopListeningToStage();
 }
 
 void Game::initialize() {
@@ -110,6 +116,10 @@ void Game::takeDownEarlierBuild() {
   if (inAppMenuContainer)
     if (auto dimmer = inAppMenuContainer->getChildByName("blankerContainer")) tween::Actuate::stop(dimmer);
   while (numChildren() > 0) removeChildAt(0);
+  stopListeningToStage();
+}
+
+void Game::stopListeningToStage() {
   if (const auto stage = rootStage()) {
     stage->removeEventListener(kit::TouchEvent::TOUCH_MOVE, this, &Game::onMove);
     stage->removeEventListener(kit::TouchEvent::TOUCH_END, this, &Game::onUp);

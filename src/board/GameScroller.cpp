@@ -14,6 +14,7 @@ constexpr double kPageEndGap = 200;
 constexpr int kSlotsPerPage = 6;
 constexpr double kCentreY = 57;
 constexpr double kContainerMargin = 27;
+constexpr double kDimmedAlpha = 0.4;
 }  // namespace
 
 void GameScroller::addObjects(const std::vector<std::shared_ptr<ScrollerObject>>& list) {
@@ -45,6 +46,12 @@ void GameScroller::addObjects(const std::vector<std::shared_ptr<ScrollerObject>>
     picture->addEventListener("onObjectDown", this, &GameScroller::relayObjectDown);
   }
   objectsContainer->setX(arrowLeft->x() + arrowLeft->width() + kContainerMargin);
+  updateArrows();
+}
+
+void GameScroller::updateArrows() {
+  arrowLeft->setAlpha(canTurnLeft() ? 1 : kDimmedAlpha);
+  arrowRight->setAlpha(canTurnRight() ? 1 : kDimmedAlpha);
 }
 
 void GameScroller::relayObjectDown(Custom_Event& event) {

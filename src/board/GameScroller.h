@@ -17,8 +17,12 @@ class GameScroller : public ObjectsScroller {
  public:
   GameScroller() = default;
 
-  // Lays the pictures out after the last slot (from `startX`) and listens to their presses.
+  // Lays the pictures out after the last slot (from `startX`), listens to their presses and shows the
+  // first page.
   void addObjects(const std::vector<std::shared_ptr<ScrollerObject>>& list) override;
+  // An arrow shows bright exactly when a press on it turns the tray: `startX` is a layout cursor here, so it
+  // cannot tell the first page.
+  void updateArrows() override;
   // Turns `displayObject` by `degrees` about the centre of its bounds; returns the matrix it set.
   virtual kit::Matrix rotateAroundPoint(const std::shared_ptr<kit::DisplayObject>& displayObject,
                                         double degrees);

@@ -79,13 +79,20 @@ void ObjectsScroller::removeObjects() {
 
 void ObjectsScroller::scrollRight(kit::Event& /*event*/) {
   startX = 0;
-  if (objectsContainer->x() + (objectsContainer->width() - kRightTurnMargin) > arrowRight->x())
-    turnPage(-kPageWidth);
+  if (canTurnRight()) turnPage(-kPageWidth);
 }
 
 void ObjectsScroller::scrollLeft(kit::Event& /*event*/) {
   startX = 0;
-  if (objectsContainer->x() < arrowLeft->x() + arrowLeft->width()) turnPage(kPageWidth);
+  if (canTurnLeft()) turnPage(kPageWidth);
+}
+
+bool ObjectsScroller::canTurnLeft() const {
+  return objectsContainer->x() < arrowLeft->x() + arrowLeft->width();
+}
+
+bool ObjectsScroller::canTurnRight() const {
+  return objectsContainer->x() + (objectsContainer->width() - kRightTurnMargin) > arrowRight->x();
 }
 
 // Both arrows stay deaf until the turn completes; its completion gives them back their listeners.

@@ -49,6 +49,11 @@ class ObjectsScroller : public kit::Sprite {
   virtual void updateArrows();
   virtual void playButtonSound();
 
+ protected:
+  // Whether a press on the arrow would turn the tray a page.
+  bool canTurnLeft() const;
+  bool canTurnRight() const;
+
  private:
   const char* pressEvent() const;
   void turnPage(double distance);

@@ -30,10 +30,12 @@ void IntroScreen::startGame(Custom_Event& e) {
 }
 
 void IntroScreen::endGame(Custom_Event& e) {
-  kit::Lib::current()->removeChild(game);
   const std::any* first = e.params && !e.params->empty() ? &e.params->front() : nullptr;
   const int* page = first ? std::any_cast<int>(first) : nullptr;
-  layoutHomeScreen(false, page ? *page : 1);
+  // A notice without a page is not the board's: laying out again would stack a second home screen.
+  if (!page) return;
+  kit::Lib::current()->removeChild(game);
+  layoutHomeScreen(false, *page);
 }
 
 }  // namespace quillfen

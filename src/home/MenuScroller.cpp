@@ -72,7 +72,10 @@ void MenuScroller::addObjects(const std::vector<std::shared_ptr<ScrollerObject>>
 void MenuScroller::onMenuRemoved(kit::Event& /*event*/) {}
 
 void MenuScroller::startGame(kit::Event& event) {
-  Custom_Event notice("startGame", makeParams(event.shared_from_this()));
+  // The notice hands the press on, so only a shared press can travel; another is ignored.
+  auto press = event.weak_from_this().lock();
+  if (!press) return;
+  Custom_Event notice("startGame", makeParams(std::move(press)));
   dispatchEvent(notice);
 }
 

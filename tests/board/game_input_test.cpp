@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "GameFixture.h"
 
@@ -87,13 +89,14 @@ TEST_P(GameInputTest, ReleasedHighEnoughThePieceGoesBackToItsOwnTrayPicture) {
     const kit::Point release{400, y + piece->offsetY};
     board.move(release);
     board.up(release);
-    ASSERT_EQ(piece->y(), y);
     if (above == 0) {
       EXPECT_EQ(piece->parent(), board.game->gameObjectsContainer) << "put down on the boundary";
+      EXPECT_EQ(piece->y(), 0) << "its centre pulled down to the bar's lower edge, 119 on the stage";
       EXPECT_EQ(board.headless.sounds(), std::vector<std::string>{kPutDown});
       EXPECT_TRUE(picture->added);
       board.game->resetGame(*std::make_shared<kit::Event>("mouseDown"));
     } else {
+      EXPECT_EQ(piece->y(), y);
       EXPECT_EQ(piece->parent(), nullptr);
       EXPECT_TRUE(board.headless.sounds().empty());
       EXPECT_FALSE(picture->added);
@@ -153,6 +156,74 @@ TEST_P(GameInputTest, APressThroughATransparentPixelTakesThePieceBeneath) {
   board.down(spot);
   EXPECT_EQ(board.held(), lower);
   EXPECT_EQ(board.pieces().back(), lower) << "raised to the top";
+}
+
+// Wherever a pointer lets a piece go, even past the window's edge, the piece's picture centre lands on the
+// board between the bars, so the child can take it again; a release well inside stays where it is.
+TEST_P(GameInputTest, APieceLetGoAtOrPastAnEdgeStaysWithinReach) {
+  struct Case {
+    kit::Point release;
+    bool upright;
+  };
+  const std::vector<Case> cases = {{{500, 450}, false}, {{500, 767}, false}, {{500, 1019}, true},
+                                   {{-200, 400}, true}, {{0, 400}, false},   {{1300, 500}, false},
+                                   {{1023, 760}, true}, {{-50, 900}, false}, {{300, 240}, true}};
+  const auto& game = board.game;
+  const double top = game->topToolbar->y() + game->topToolbar->height();
+  const double bottom = game->bottomToolbar->y();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "released at " << c.release.x << ", " << c.release.y
+                                    << (c.upright ? " upright" : " turned"));
+    const auto piece = board.takeFromTray(5, c.upright);
+    ASSERT_NE(piece, nullptr);
+    const kit::Point wanted{c.release.x - piece->offsetX, c.release.y - piece->offsetY};
+    board.move(c.release);
+    board.up(c.release);
+    ASSERT_EQ(piece->parent(), game->gameObjectsContainer);
+    const kit::Point centre = piece->localToGlobal({0, 0});
+    EXPECT_GE(centre.x, 0);
+    EXPECT_LE(centre.x, 1024);
+    EXPECT_GE(centre.y, top);
+    EXPECT_LE(centre.y, bottom);
+    if (c.release.x == 500 && c.release.y == 450) {
+      EXPECT_EQ(piece->x(), wanted.x);
+      EXPECT_EQ(piece->y(), wanted.y);
+    }
+
+    // Some pixel of it shows on the stage, and a press there takes it again.
+    std::optional<kit::Point> grip;
+    const kit::Rectangle bounds = piece->getBounds(board.headless.stage());
+    for (double y = std::max(bounds.y, 0.0); !grip && y < std::min(bounds.y + bounds.height, 768.0); y += 3)
+      for (double x = std::max(bounds.x, 0.0); !grip && x < std::min(bounds.x + bounds.width, 1024.0); x += 3)
+        if (shows(*piece, {x, y})) grip = kit::Point{x, y};
+    ASSERT_TRUE(grip.has_value());
+    board.down(*grip);
+    EXPECT_EQ(board.held(), piece);
+    board.up(*grip);
+    game->resetGame(*std::make_shared<kit::Event>("mouseDown"));
+  }
+}
+
+// A board that leaves the stage while a pointer holds an upright piece over its silhouette: the release
+// afterwards is not the board's, so no sound, no placement and no score.
+TEST_P(GameInputTest, ABoardOffTheStageLetsGoOfItsPointersSilently) {
+  const auto piece = board.takeFromTray(0, true);
+  const kit::Point drop = GameBoard::dropPointOnto(*piece, *board.silhouette(0));
+  board.move(drop);
+  const double heldAt = piece->x();
+  kit::Lib::current()->removeChild(board.game);
+  board.headless.clearSounds();
+
+  board.move({drop.x + 40, drop.y});
+  board.up(drop);
+  EXPECT_TRUE(board.headless.sounds().empty());
+  EXPECT_EQ(board.game->score, 0);
+  EXPECT_TRUE(board.game->touchHash.empty());
+  EXPECT_FALSE(piece->pickedUp);
+  EXPECT_EQ(piece->x(), heldAt) << "left where it was, not dragged";
+  const auto stage = board.headless.stage();
+  for (const char* type : {"mouseMove", "mouseUp", "touchMove", "touchEnd"})
+    EXPECT_FALSE(stage->hasEventListener(type)) << type;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothInputs, GameInputTest, ::testing::Values(Input::Mouse, Input::Touch));

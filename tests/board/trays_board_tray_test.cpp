@@ -164,5 +164,38 @@ TEST_F(BoardTray, EmptyingFreesThePicturesAndStartsTheCursorAgain) {
   EXPECT_DOUBLE_EQ(holderOf(next[0])->x(), 0);
 }
 
+// A bright arrow turns the tray and a dim one does not, on every page and after a new list, which always
+// opens on the first page wherever the last one was left.
+TEST_F(BoardTray, ArrowsTellTheTruthOnEveryPageAndAfterANewList) {
+  auto turn = [&](const std::shared_ptr<BitmapContainer>& arrow) {
+    const kit::Point at = arrow->localToGlobal({arrow->width() * 0.5, arrow->height() * 0.5});
+    headless.mouseDown(at.x, at.y);
+    headless.mouseUp(at.x, at.y);
+    headless.advanceInFrames(0.6);
+  };
+  auto expectArrows = [&](double left, double right) {
+    EXPECT_EQ(tray->arrowLeft->alpha(), left);
+    EXPECT_EQ(tray->arrowRight->alpha(), right);
+  };
+  tray->addObjects(pictures(36));
+  const double firstPage = tray->objectsContainer->x();
+  for (int page = 1; page <= 6; ++page) {
+    SCOPED_TRACE(page);
+    expectArrows(page == 1 ? 0.4 : 1, page == 6 ? 0.4 : 1);
+    turn(tray->arrowRight);
+  }
+  EXPECT_EQ(tray->objectsContainer->x(), firstPage - 5 * 981) << "no turn past the last page";
+
+  tray->removeObjects();
+  tray->addObjects(pictures(36));
+  EXPECT_EQ(tray->objectsContainer->x(), firstPage);
+  expectArrows(0.4, 1);
+  turn(tray->arrowLeft);
+  EXPECT_EQ(tray->objectsContainer->x(), firstPage);
+  turn(tray->arrowRight);
+  EXPECT_EQ(tray->objectsContainer->x(), firstPage - 981);
+  expectArrows(1, 1);
+}
+
 }  // namespace
 }  // namespace quillfen

@@ -3,8 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "board/DraggableObject.h"
+#include "board/GameObject.h"
+#include "board/GameScroller.h"
+#include "board/ScrollerObject.h"
 #include "home/ContentLists.h"
 #include "home/HomeScreenFixture.h"
+#include "shell/Custom_Event.h"
 #include "shell/Quillfen.h"
 
 namespace quillfen {
@@ -95,7 +100,65 @@ TEST_P(HandOver, SecondGameOfTheSameCategoryGetsTheSameBoardAndNewRecords) {
   EXPECT_EQ(namesOf(board->data), namesOf(first));
 }
 
+// An "endGame" whose page is not an integer is not the board's: it is ignored, whether the board or the home
+// screen shows.
+TEST_P(HandOver, MalformedEndGameIsIgnored) {
+  const std::vector<Params> malformed = {nullptr, makeParams(), makeParams(std::string("2")),
+                                         makeParams(2.0)};
+  const auto& root = HomeScreenTest::root();
+  for (const bool boardShown : {false, true}) {
+    if (boardShown) chooseCategory("fruit");
+    const int children = root->numChildren();
+    const auto tray = intro->objectsScroller;
+    for (const Params& params : malformed) {
+      Custom_Event notice("endGame", params);
+      intro->game->dispatchEvent(notice);
+      EXPECT_EQ(root->numChildren(), children);
+      EXPECT_EQ(intro->objectsScroller, tray);
+      EXPECT_EQ(intro->game->parent() != nullptr, boardShown);
+    }
+  }
+}
+
+// One finger holds an upright piece over its silhouette while another presses back: lifting the first over
+// the home screen is heard by no one.
+class BackWithAnotherFinger : public HomeScreenTest {};
+
+TEST_P(BackWithAnotherFinger, TheBoardLeftHearsNothingOfTheFingerThatHeldAPiece) {
+  chooseCategory("fruit");
+  const auto& game = intro->game;
+  const auto silhouette = game->gameObjects.at(0);
+  std::shared_ptr<ScrollerObject> upright;
+  for (const auto& icon : game->icons)
+    if (icon->config == silhouette->config && icon->rotationAmount == 0) upright = icon;
+  ASSERT_NE(upright, nullptr);
+  while (testing::centreOf(*upright).x > game->objectsScroller->arrowRight->x()) {
+    tap(*game->objectsScroller->arrowRight);
+    stage.advance(0.6);
+  }
+  const kit::Point press = testing::centreOf(*upright);
+  stage.touchDown(1, press.x, press.y);
+  ASSERT_EQ(game->touchHash.size(), 1u);
+  const auto piece = game->touchHash.begin()->second;
+  const kit::Point drop(press.x + silhouette->x() - (piece->x() - piece->width() * 0.5),
+                        press.y + silhouette->y() - (piece->y() - piece->height() * 0.5));
+  stage.touchMove(1, drop.x, drop.y);
+  const kit::Point back = testing::centreOf(*game->backButt);
+  stage.touchDown(2, back.x, back.y);
+  stage.touchUp(2, back.x, back.y);
+  ASSERT_EQ(game->parent(), nullptr);
+  stage.clearSounds();
+
+  stage.touchUp(1, drop.x, drop.y);
+  EXPECT_TRUE(stage.sounds().empty());
+  EXPECT_EQ(game->score, 0);
+  EXPECT_TRUE(game->touchHash.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Pointers, HandOver, ::testing::Values(Pointer::Mouse, Pointer::Touch),
+                         [](const auto& info) { return testing::nameOf(info.param); });
+
+INSTANTIATE_TEST_SUITE_P(Fingers, BackWithAnotherFinger, ::testing::Values(Pointer::Touch),
                          [](const auto& info) { return testing::nameOf(info.param); });
 
 }  // namespace

@@ -145,6 +145,15 @@ TEST_F(MenuScrollerTest, PressOnEachCardSendsOneStartGameWithThatPress) {
   }
 }
 
+// The notice hands the press on, so a press that is not a shared event cannot travel: it is ignored, and
+// nothing throws out of the menu.
+TEST_F(MenuScrollerTest, APressThatIsNotSharedIsIgnored) {
+  build(false, false, 0);
+  kit::MouseEvent press(kit::MouseEvent::MOUSE_DOWN, 200, kPressY, true);
+  EXPECT_NO_THROW(card(0)->dispatchEvent(press));
+  EXPECT_TRUE(listener->heard.empty());
+}
+
 TEST_F(MenuScrollerTest, CardTakesAPressWhileItFlies) {
   build(false, true, 0);
   stage->advance(0.65);  // the fruit card has flown 0.15 s; the transport card still waits
