@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "ObjectsInAssets.h"
 #include "board/DraggableObject.h"
 #include "board/Game.h"
 #include "board/GameScroller.h"
@@ -14,30 +15,16 @@
 #include "kit/Lib.h"
 #include "kit/Memory.h"
 #include "kit/MovieClip.h"
-#include "shell/AssetTable.h"
-#include "shell/ContentEntry.h"
 
 namespace {
 
 using namespace quillfen;
 
-// Every category's objects as "category/name": the 159-entry random list.
-ContentList randomList() {
-  const std::string prefix = "assets/images/objects/";
-  const std::string suffix = "_on.png";
-  ContentList list;
-  for (const auto& [id, type] : assetTable())
-    if (id.rfind(prefix, 0) == 0 && id.ends_with(suffix))
-      list.push_back(std::make_shared<const ContentEntry>(
-          ContentEntry{id.substr(prefix.size(), id.size() - prefix.size() - suffix.size())}));
-  return list;
-}
-
 // A board built on a headless stage, emptied before each set-up as a new game empties it.
 void BM_GameSetUpFrom159Entries(benchmark::State& state) {
   kit::Files::setRoot(QUILLFEN_SOURCE_DIR);
   kit::HeadlessStage headless;
-  const ContentList list = randomList();
+  const ContentList list = bench::objectsIn("assets/images/objects/");
   std::srand(1);
   auto game = kit::make<Game>();
   kit::Lib::current()->addChild(game);
@@ -65,7 +52,7 @@ void BM_DragMoveOverTwelvePieces(benchmark::State& state) {
   std::srand(1);
   auto game = kit::make<Game>();
   kit::Lib::current()->addChild(game);
-  game->addObjects(randomList(), "random");
+  game->addObjects(bench::objectsIn("assets/images/objects/"), "random");
   for (int i = 0; i < 12; ++i) {
     const auto& picture = game->icons[static_cast<std::size_t>(i / 2 * 6 + i % 2)];
     auto piece = game->createDraggableObject({200.0 + 50 * i, 300.0 + 20 * (i % 5)}, picture->config,

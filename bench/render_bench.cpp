@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "ObjectsInAssets.h"
 #include "board/DraggableObject.h"
 #include "board/Game.h"
 #include "board/ScrollerObject.h"
@@ -23,25 +24,12 @@
 #include "kit/Memory.h"
 #include "kit/MovieClip.h"
 #include "kit/Shape.h"
-#include "shell/AssetTable.h"
-#include "shell/ContentEntry.h"
 
 namespace {
 
 using namespace quillfen;
 
 std::string sceneDir = ".";
-
-ContentList fruit() {
-  const std::string prefix = "assets/images/objects/fruit/";
-  const std::string suffix = "_on.png";
-  ContentList list;
-  for (const auto& [id, type] : assetTable())
-    if (id.rfind(prefix, 0) == 0 && id.ends_with(suffix))
-      list.push_back(std::make_shared<const ContentEntry>(
-          ContentEntry{id.substr(prefix.size(), id.size() - prefix.size() - suffix.size())}));
-  return list;
-}
 
 // A board built by the game on a headless stage: background, both bars, the tray's first page, the
 // silhouettes, the score strip and the buttons; then `upright` upright and `turned` turned pieces put down on
@@ -56,7 +44,7 @@ struct Board {
     std::srand(1);
     game = kit::make<Game>();
     kit::Lib::current()->addChild(game);
-    game->addObjects(fruit(), "fruit");
+    game->addObjects(bench::objectsIn("assets/images/objects/fruit/"), "fruit");
     for (int i = 0; i < upright + turned; ++i) {
       const bool turn = i % 2 == 1 ? i / 2 < turned : i / 2 >= upright;
       const int object = i % 6;
