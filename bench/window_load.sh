@@ -8,7 +8,8 @@ exe="${1:-build/src/quillfen}"
 display=":$((90 + RANDOM % 100))"
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$game" "$xvfb" 2>/dev/null || true' EXIT
+game=
+trap 'kill $game "$xvfb" 2>/dev/null || true' EXIT
 export DISPLAY="$display" SDL_AUDIODRIVER=dummy
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
