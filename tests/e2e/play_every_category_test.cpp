@@ -13,6 +13,7 @@
 #include "home/IntroScreen.h"
 #include "home/MenuScroller.h"
 #include "home/PointerPress.h"
+#include "home/UprightTrayPicture.h"
 #include "kit/Files.h"
 #include "kit/HeadlessStage.h"
 #include "kit/Lib.h"
@@ -72,9 +73,7 @@ class PlayEveryCategory : public ::testing::TestWithParam<Pointer> {
   void placeFirstObject() {
     const auto& game = intro->game;
     const auto silhouette = game->gameObjects.at(0);
-    std::shared_ptr<ScrollerObject> upright;
-    for (const auto& icon : game->icons)
-      if (icon->config == silhouette->config && icon->rotationAmount == 0) upright = icon;
+    const auto upright = testing::uprightTrayPicture(*game, *silhouette);
     ASSERT_NE(upright, nullptr);
     const auto& trayArrow = game->objectsScroller->arrowRight;
     for (int turns = 0; turns < 6 && centreOf(*upright).x > trayArrow->x(); ++turns) {

@@ -15,6 +15,7 @@
 #include "board/ScrollerObject.h"
 #include "home/MenuScroller.h"
 #include "home/PointerPress.h"
+#include "home/UprightTrayPicture.h"
 
 namespace quillfen {
 namespace {
@@ -64,9 +65,7 @@ class WholeGames : public ::testing::TestWithParam<Pointer> {
   void placeAllSix() {
     const auto& game = run.intro->game;
     for (const auto& silhouette : std::vector(game->gameObjects)) {
-      std::shared_ptr<ScrollerObject> upright;
-      for (const auto& icon : game->icons)
-        if (icon->config == silhouette->config && icon->rotationAmount == 0) upright = icon;
+      const auto upright = testing::uprightTrayPicture(*game, *silhouette);
       ASSERT_NE(upright, nullptr);
       const auto& tray = game->objectsScroller;
       for (int turns = 0; turns < 6 && testing::centreOf(*upright).x > tray->arrowRight->x(); ++turns) {

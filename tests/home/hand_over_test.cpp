@@ -9,6 +9,7 @@
 #include "board/ScrollerObject.h"
 #include "home/ContentLists.h"
 #include "home/HomeScreenFixture.h"
+#include "home/UprightTrayPicture.h"
 #include "shell/Custom_Event.h"
 #include "shell/Quillfen.h"
 
@@ -128,9 +129,7 @@ TEST_P(BackWithAnotherFinger, TheBoardLeftHearsNothingOfTheFingerThatHeldAPiece)
   chooseCategory("fruit");
   const auto& game = intro->game;
   const auto silhouette = game->gameObjects.at(0);
-  std::shared_ptr<ScrollerObject> upright;
-  for (const auto& icon : game->icons)
-    if (icon->config == silhouette->config && icon->rotationAmount == 0) upright = icon;
+  const auto upright = testing::uprightTrayPicture(*game, *silhouette);
   ASSERT_NE(upright, nullptr);
   while (testing::centreOf(*upright).x > game->objectsScroller->arrowRight->x()) {
     tap(*game->objectsScroller->arrowRight);
