@@ -15,7 +15,7 @@ const UNCHANGED = new Set([
   'transport/transit', 'music/accordian', 'music/banjo', 'music/drum', 'music/guitar', 'music/harp', 'music/mic', 'music/note', 'music/sax',
   'music/trumpet', 'music/violin', 'ocean/anchor', 'ocean/clams', 'ocean/crab', 'ocean/diver', 'ocean/dolphin', 'ocean/fish',
   'ocean/lobster', 'ocean/octopus', 'ocean/prawns', 'ocean/shell', 'ocean/squid', 'veg/aubergine', 'veg/beetroot', 'veg/cabbage',
-  'veg/carrot', 'veg/chillis', 'veg/corn', 'veg/cucumber', 'veg/garlic', 'veg/mushroom', 'veg/peas', 'veg/pepper', 'veg/tomatoe',
+  'veg/carrot', 'veg/chillis', 'veg/corn', 'veg/cucumber', 'veg/garlic', 'veg/mushroom', 'veg/peas', 'veg/pepper',
   'garden/beetle', 'garden/bee', 'garden/butterfly', 'garden/caterpilla', 'garden/flowerPot', 'garden/fly', 'garden/ladybird',
   'garden/pinkFlower', 'garden/plant', 'garden/redFlower', 'garden/spider', 'garden/tools', 'buildingSite/axe',
   'buildingSite/construction10', 'buildingSite/construction11', 'buildingSite/construction1', 'buildingSite/construction2',
@@ -52,7 +52,7 @@ Noto Emoji
   the logo and the application icon. All of these pictures were rendered to PNG, and the silhouettes
   ("_off" pictures) are the same shapes filled with one colour, so every picture is a modified work.
   Besides that, the following object pictures were changed further (recoloured, mirrored, cut,
-  combined) or drawn by us, with Noto's style as the model:
+  combined, resized to sit inside the frame) or drawn by us, with Noto's style as the model:
 ${changed.map((n) => `    ${n}`).join('\n')}
 
 Material Design Icons

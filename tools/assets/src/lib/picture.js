@@ -41,6 +41,13 @@ function maskTo(markup, shapeMarkup) {
   return `<mask id="${id}">${white}</mask><g mask="url(#${id})">${markup}</g>`;
 }
 
+// Hides the markup where the shape markup paints, as a bite taken out of it.
+function cutOut(markup, shapeMarkup) {
+  const id = `mask${clipCount++}`;
+  const black = shapeMarkup.replace(/(fill|stroke)="(?!none)[^"]*"/g, '$1="#000"');
+  return `<mask id="${id}"><rect width="${CANVAS}" height="${CANVAS}" fill="#fff"/>${black}</mask><g mask="url(#${id})">${markup}</g>`;
+}
+
 // Keeps only the parts of the markup inside the given rectangles [x, y, width, height] of the canvas.
 function clipTo(markup, rects) {
   const id = `clip${clipCount++}`;
@@ -53,4 +60,4 @@ function place(markup, { dx = 0, dy = 0, scale = 1, scaleY = scale, rotate = 0, 
   return `<g transform="translate(${64 + dx} ${64 + dy}) rotate(${rotate}) scale(${mirror ? -scale : scale} ${scaleY}) translate(-64 -64)">${markup}</g>`;
 }
 
-module.exports = { layer, svgDocument, dropFills, dropTranslucent, clipTo, maskTo, place, CANVAS };
+module.exports = { layer, svgDocument, dropFills, dropTranslucent, clipTo, maskTo, cutOut, place, CANVAS };

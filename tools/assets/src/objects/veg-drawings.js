@@ -26,4 +26,20 @@ const squash = () =>
   '<path d="M56 28 C54 48 56 60 48 74" fill="none" stroke="#fbd89b" stroke-width="5" stroke-linecap="round"/>' +
   '<ellipse cx="64" cy="100" rx="10" ry="6" fill="#e0a050"/>';
 
-module.exports = { asparagus, radish, squash };
+// Green shoots sprouting from an onion's tip, leaning to the right.
+const onionShoots =
+  '<path d="M58 38 C60 24 74 14 96 10" fill="none" stroke="#7cb342" stroke-width="7" stroke-linecap="round"/>' +
+  '<path d="M60 38 C66 28 86 24 112 26" fill="none" stroke="#8bc34a" stroke-width="6" stroke-linecap="round"/>';
+
+// A pumpkin leaf and a curly tendril to the left of its stalk.
+const pumpkinLeaf =
+  '<path d="M60 40 C48 36 40 30 30 30 C20 30 16 38 22 42 C28 46 32 38 26 36" fill="none" stroke="#689f38" stroke-width="3" stroke-linecap="round"/>' +
+  '<path d="M62 42 C52 22 30 10 12 16 C14 26 18 30 26 32 C20 38 20 44 24 50 C34 46 40 48 48 46 C52 50 58 48 62 42 Z" fill="#558b2f"/>' +
+  '<path d="M62 42 L22 22 M44 34 L30 44" stroke="#33691e" stroke-width="2"/>';
+
+// The green vine a ripe tomato and a small one hang from, with its leaves.
+const tomatoVine =
+  '<path d="M54 46 C56 30 72 16 100 28" fill="none" stroke="#558b2f" stroke-width="5" stroke-linecap="round"/>' +
+  '<path d="M66 22 C60 10 48 8 40 12 C46 18 54 22 66 22 Z" fill="#689f38"/>';
+
+module.exports = { asparagus, radish, squash, onionShoots, pumpkinLeaf, tomatoVine };

@@ -14,15 +14,18 @@ module.exports = {
   cucumber: () => layer('cucumber'),
   garlic: () => layer('garlic'),
   mushroom: () => layer('brown-mushroom'),
-  onion: () => layer('onion', { scale: 0.84, scaleY: 1 }),
+  // Sprouting green shoots that lean to one side: a bulb alone looks the same turned half-way.
+  onion: () => drawn.onionShoots + layer('onion', { scale: 0.72, scaleY: 0.8, dx: -6, dy: 12 }),
   peas: () => layer('pea-pod'),
   pepper: () => layer('bell-pepper'),
   // A big potato and a small one: one oval alone looks the same turned half-way.
-  potatoe: () => layer('potato', { dx: -10, dy: -10, scale: 0.82 }) + layer('potato', { dx: 38, dy: 40, scale: 0.4, rotate: 60 }),
+  potatoe: () => layer('potato', { dx: -10, dy: -10, scale: 0.8 }) + layer('potato', { dx: 36, dy: 38, scale: 0.38, rotate: 60 }),
   // The lantern with its carved face painted over.
   // Squat and wide, unlike the round tomato.
-  pumpkin: () => layer('jack-o-lantern', { scaleY: 0.78, dy: 8, edit: (b) => swapColours(b, { '#fff1a8': '#f57c00', '#fd0': '#f57c00', '#ffd600': '#f57c00', '#f24a0f': '#ef6c00' }) }),
-  radish: () => place(drawn.radish(), { scale: 1.05, dy: -1 }),
+  // A leaf and a curly tendril on one side of its stalk, so it looks turned when turned.
+  pumpkin: () => drawn.pumpkinLeaf + layer('jack-o-lantern', { scale: 0.9, scaleY: 0.7, dy: 16, edit: (b) => swapColours(b, { '#fff1a8': '#f57c00', '#fd0': '#f57c00', '#ffd600': '#f57c00', '#f24a0f': '#ef6c00' }) }),
+  radish: () => place(drawn.radish(), { scale: 0.96, dy: -2 }),
   squash: drawn.squash,
-  tomatoe: () => layer('tomato'),
+  // On the vine with a small one: a lone round tomato looks the same turned.
+  tomatoe: () => drawn.tomatoVine + layer('tomato', { scale: 0.36, dx: 38, dy: -34, rotate: 20 }) + layer('tomato', { scale: 0.8, dx: -10, dy: 12 }),
 };
