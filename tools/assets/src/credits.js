@@ -13,7 +13,7 @@ const UNCHANGED = new Set([
   'fruit/strawberry', 'transport/aeroplane', 'transport/bike', 'transport/blueCar', 'transport/coach', 'transport/ferry',
   'transport/helicopter', 'transport/jet', 'transport/lorry', 'transport/removalVan', 'transport/taxi', 'transport/train',
   'transport/transit', 'music/accordian', 'music/banjo', 'music/drum', 'music/guitar', 'music/harp', 'music/mic', 'music/note', 'music/sax',
-  'music/trumpet', 'music/violin', 'ocean/anchor', 'ocean/clams', 'ocean/crab', 'ocean/diver', 'ocean/dolphin', 'ocean/fish',
+  'music/trumpet', 'music/violin', 'ocean/anchor', 'ocean/clams', 'ocean/diver', 'ocean/dolphin',
   'ocean/lobster', 'ocean/octopus', 'ocean/prawns', 'ocean/shell', 'ocean/squid', 'veg/aubergine', 'veg/beetroot', 'veg/cabbage',
   'veg/carrot', 'veg/chillis', 'veg/corn', 'veg/cucumber', 'veg/garlic', 'veg/mushroom', 'veg/peas', 'veg/pepper',
   'garden/beetle', 'garden/bee', 'garden/butterfly', 'garden/caterpilla', 'garden/flowerPot', 'garden/fly', 'garden/ladybird',

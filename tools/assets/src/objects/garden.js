@@ -12,6 +12,7 @@ module.exports = {
   caterpilla: () => layer('bug'),
   // The mosquito as a dragonfly: a turquoise body and pale, clear wings.
   dragonfly: () => layer('mosquito', {
+    scale: 0.96,
     edit: (b) => mapColours(b, (c) => (c.l < 0.6 && (c.s < 0.3 || c.h < 30 || c.h > 330) ? { h: 178, s: 0.75, l: 0.32 + c.l * 0.3 } : { h: 195, s: 0.6, l: 0.82 })),
   }),
   flowerPot: () => layer('potted-plant'),

@@ -12,27 +12,28 @@ function clownfish() {
 
 module.exports = {
   anchor: () => layer('anchor'),
-  // The wheel without its tile, in ship's-wheel wood.
-  boatWheel: () => layer('wheel-of-dharma', { scale: 1.15, edit: (b) => swapColours(dropTranslucent(dropFills(b, ['#8e24aa', '#ab47bc'])), { '#fafafa': '#8d5524' }) }),
+  // The wheel without its tile, in ship's-wheel wood, on its post: a wheel alone looks the same turned.
+  boatWheel: () => drawn.helmPost + layer('wheel-of-dharma', { scale: 0.86, dy: -16, edit: (b) => swapColours(dropTranslucent(dropFills(b, ['#8e24aa', '#ab47bc'])), { '#fafafa': '#8d5524' }) }),
   clams: () => layer('oyster'),
   // A pocket compass with its lid open above it.
-  compass: () => drawn.compassLid + layer('compass', { dx: 4, dy: 20, scale: 0.74 }),
-  crab: () => layer('crab'),
+  compass: () => place(drawn.compassLid + layer('compass', { dx: 4, dy: 20, scale: 0.74 }), { scale: 0.86, dy: 2 }),
+  crab: () => layer('crab', { scale: 0.96 }),
   diver: () => layer('diving-mask'),
   dolphin: () => layer('dolphin'),
   fishHooks: () => layer('hook', { edit: (b) => greyscale(b, { light: 0.95, tint: 0.12 }) }),
-  fish: () => layer('fish'),
+  // Facing right, unlike the clownfish and the goldfish.
+  fish: () => layer('fish', { mirror: true, scale: 0.94 }),
   greenFish: () => layer('blowfish', { edit: (b) => shiftHue(b, [0, 60], 105, { minSat: 0.15, sat: 0.8 }) }),
   // The ring with its line trailing off to one side.
   lifeRing: () => drawn.buoyLine + layer('ring-buoy', { dx: -14, dy: -14, scale: 0.78 }),
   lobster: () => layer('lobster'),
   nemo: clownfish,
   octopus: () => layer('octopus'),
-  orangeFish: drawn.goldfish,
-  // Off-centre, so the round window does not turn about its own middle.
-  porthole: () => place(drawn.porthole(), { dx: -9, dy: -9, scale: 0.86 }),
+  // Swimming upwards, so it does not lie like the clownfish.
+  orangeFish: () => place(drawn.goldfish(), { rotate: 22, scale: 0.9 }),
+  porthole: drawn.porthole,
   prawns: () => layer('shrimp'),
-  seahorse: () => place(drawn.seahorse(), { scale: 1.12, dy: 2 }),
+  seahorse: () => place(drawn.seahorse(), { scale: 1.04, dy: -2 }),
   shell: () => layer('spiral-shell'),
   squid: () => layer('squid'),
   starfish: drawn.starfish,
