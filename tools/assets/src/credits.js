@@ -19,7 +19,7 @@ const UNCHANGED = new Set([
   'garden/beetle', 'garden/bee', 'garden/butterfly', 'garden/caterpilla', 'garden/flowerPot', 'garden/fly', 'garden/ladybird',
   'garden/pinkFlower', 'garden/plant', 'garden/redFlower', 'garden/spider', 'garden/tools', 'buildingSite/axe',
   'buildingSite/construction10', 'buildingSite/construction11', 'buildingSite/construction1', 'buildingSite/construction2',
-  'buildingSite/construction6', 'buildingSite/construction8', 'buildingSite/construction9', 'buildingSite/hammer',
+  'buildingSite/construction6', 'buildingSite/construction8', 'buildingSite/hammer',
   'buildingSite/screwDriver', 'buildingSite/spade', 'buildingSite/spanner', 'weather/Cloudy', 'weather/Drizzle', 'weather/Hot',
   'weather/Lightning', 'weather/Overcast2', 'weather/Rainbow', 'weather/Raining', 'weather/Rain', 'weather/Snowing', 'weather/Snow',
   'weather/Windy', 'weather/Wind',

@@ -21,7 +21,7 @@ function stringedBody({ wood, edge, soundHole, fHoles, neckTop = 8 }) {
 }
 
 const cello = () =>
-  `<g transform="translate(64 66) scale(1.05) translate(-64 -66)">${stringedBody({ wood: '#b5502b', edge: '#7b2e15', fHoles: true })}` +
+  `<g transform="translate(64 64) scale(0.94) translate(-64 -65)">${stringedBody({ wood: '#b5502b', edge: '#7b2e15', fHoles: true })}` +
   '<rect x="63" y="116" width="2.5" height="12" fill="#616161"/></g>';
 
 const acousticGuitar = () =>

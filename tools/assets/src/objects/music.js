@@ -1,12 +1,12 @@
 'use strict';
-const { layer } = require('../lib/picture');
+const { layer, place } = require('../lib/picture');
 const { keyboardStand } = require('./music-drawings');
 const drawn = require('./music-drawings');
 
 module.exports = {
   accordian: () => layer('accordion'),
   acousticGuitar: drawn.acousticGuitar,
-  bagpipe: drawn.bagpipe,
+  bagpipe: () => place(drawn.bagpipe(), { scale: 0.92 }),
   banjo: () => layer('banjo'),
   cello: drawn.cello,
   drum: () => layer('drum'),
@@ -19,7 +19,7 @@ module.exports = {
   note: () => layer('musical-note'),
   piano: drawn.grandPiano,
   // A long recorder and a small one: a single straight pipe would look the same turned half-way.
-  recorders: () => layer('flute', { dx: -12, dy: -6, scale: 0.92 }) + layer('flute', { dx: 34, dy: 34, scale: 0.5, mirror: true }),
+  recorders: () => layer('flute', { dx: -10, dy: -8, scale: 0.8 }) + layer('flute', { dx: 34, dy: 34, scale: 0.44, mirror: true }),
   sax: () => layer('saxophone'),
   stand: drawn.musicStand,
   trumpet: () => layer('trumpet'),

@@ -1,5 +1,5 @@
 'use strict';
-const { layer, clipTo, place } = require('../lib/picture');
+const { layer, clipTo, place, dropFills } = require('../lib/picture');
 const { shiftHue, swapColours, mapColours } = require('../lib/colour');
 
 const RED = [330, 20];
@@ -40,19 +40,23 @@ function oilTanker() {
   return place(hull + pipes, { dy: -12 });
 }
 
-// An ice-cream van: the ambulance in pastel colours with a cone on its roof.
+// An ice-cream van: the ambulance in pastel colours without its cross or siren, with a serving hatch under a
+// striped awning and a cone on its roof, all inside the frame.
 function iceCreamVan() {
-  const van = layer('ambulance', {
-    edit: (b) => swapColours(b, { '#1e86fe': '#f06292', '#d70617': '#ec407a', '#fa2b23': '#f48fb1', '#dd0f26': '#ec407a', '#ff5b5e': '#f8bbd0' }),
-  });
-  return place(van, { dy: 10 }) + layer('soft-ice-cream', { dx: 24, dy: -44, scale: 0.5, rotate: 12 });
+  const body = swapColours(dropFills(layer('ambulance'), ['#1e86fe', '#fa2b23', '#dd0f26', '#ff5b5e']),
+    { '#e1e1e1': '#fce4ec', '#c9c9c9': '#f8bbd0', '#d70617': '#ec407a' });
+  const awning = [0, 1, 2, 3, 4].map((i) => `<path d="M${74 + i * 8} 44 h8 v6 a4 4 0 0 1 -8 0 Z" fill="${i % 2 ? '#fafafa' : '#f06292'}"/>`).join('');
+  const hatch = '<rect x="76" y="50" width="36" height="24" rx="2" fill="#fff8e1" stroke="#ad1457" stroke-width="2"/>' +
+    '<path d="M84 60 L88 72 L92 60 Z" fill="#d7a15a"/><circle cx="88" cy="58" r="4.5" fill="#f48fb1"/>' +
+    '<path d="M98 60 L102 72 L106 60 Z" fill="#d7a15a"/><circle cx="102" cy="58" r="4.5" fill="#fff59d"/>';
+  return place(body + hatch + awning, { scale: 0.9, dy: 4 }) + layer('soft-ice-cream', { dx: -12, dy: -38, scale: 0.38, rotate: -8 });
 }
 
 module.exports = {
   aeroplane: () => layer('small-airplane'),
   bike: () => layer('bicycle'),
-  // A black cab, keeping the taxi sign that tells it from the other front-view cars.
-  blackCar: () => layer('oncoming-taxi', { edit: (b) => mapColours(b, (c) => (c.h >= 35 && c.h <= 60 && c.s > 0.4 && c.l < 0.75 ? { h: 220, s: 0.1, l: c.l * 0.15 } : null)) }),
+  // A black cab, keeping the taxi sign, tall and narrow as a cab is: the police car's front view is low and wide.
+  blackCar: () => layer('oncoming-taxi', { scale: 0.8, scaleY: 0.98, edit: (b) => mapColours(b, (c) => (c.h >= 35 && c.h <= 60 && c.s > 0.4 && c.l < 0.75 ? { h: 220, s: 0.1, l: c.l * 0.15 } : null)) }),
   blueCar: () => layer('sport-utility-vehicle'),
   coach: () => layer('bus'),
   ferry: () => layer('ferry'),
@@ -62,7 +66,7 @@ module.exports = {
   jet: () => layer('airplane'),
   lorry: () => layer('articulated-lorry'),
   // Navy paint; the light bar stays so its outline differs from the yellow and black cars.
-  navyCar: () => layer('oncoming-police-car', { edit: (b) => mapColours(b, (c) => (c.s < 0.15 && c.l < 0.45 && c.l > 0.15 ? { h: 225, s: 0.6, l: c.l * 0.9 } : null)) }),
+  navyCar: () => layer('oncoming-police-car', { scaleY: 0.78, dy: 12, edit: (b) => mapColours(b, (c) => (c.s < 0.15 && c.l < 0.45 && c.l > 0.15 ? { h: 225, s: 0.6, l: c.l * 0.9 } : null)) }),
   orangeCar: () => layer('racing-car', { edit: (b) => shiftHue(b, RED, 28, { light: 1.05 }) }),
   petrolTanker: () => lorryCabAndWheels() + chassis + petrolTank,
   // Facing the other way from the blue car, and smaller: the two side views share one outline otherwise.
