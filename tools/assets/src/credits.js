@@ -20,8 +20,8 @@ const UNCHANGED = new Set([
   'garden/pinkFlower', 'garden/plant', 'garden/redFlower', 'garden/spider', 'garden/tools', 'buildingSite/axe',
   'buildingSite/construction10', 'buildingSite/construction11', 'buildingSite/construction1', 'buildingSite/construction2',
   'buildingSite/construction6', 'buildingSite/construction8', 'buildingSite/hammer',
-  'buildingSite/screwDriver', 'buildingSite/spade', 'buildingSite/spanner', 'weather/Cloudy', 'weather/Drizzle', 'weather/Hot',
-  'weather/Lightning', 'weather/Overcast2', 'weather/Rainbow', 'weather/Raining', 'weather/Rain', 'weather/Snowing', 'weather/Snow',
+  'buildingSite/screwDriver', 'buildingSite/spade', 'buildingSite/spanner', 'weather/Cloudy', 'weather/Hot',
+  'weather/Rainbow', 'weather/Rain', 'weather/Snow',
   'weather/Windy', 'weather/Wind',
 ]);
 
