@@ -1,6 +1,7 @@
 #include "PictureFairness.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <numbers>
@@ -16,6 +17,87 @@ constexpr int kNearColour = 40;
 
 bool opaque(std::uint32_t argb) {
   return (argb >> 24) >= kOpaqueAlpha;
+}
+
+constexpr int kBlurCanvas = 128;  // wide enough that a tray picture turned about any point inside it stays in
+constexpr double kBlurSigma = 2;
+constexpr int kBlurRadius = 6;
+
+using Alpha = std::vector<double>;
+
+Alpha paddedAlpha(const kit::BitmapData& picture) {
+  Alpha alpha(kBlurCanvas * kBlurCanvas);
+  const int left = (kBlurCanvas - picture.width()) / 2;
+  const int top = (kBlurCanvas - picture.height()) / 2;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x)
+      alpha[(y + top) * kBlurCanvas + x + left] = (picture.pixels()[y * picture.width() + x] >> 24) / 255.0;
+  }
+  return alpha;
+}
+
+// Bilinear sampling of the alpha turned clockwise about (cx, cy).
+Alpha turned(const Alpha& alpha, double degrees, double cx, double cy) {
+  const double angle = degrees * std::numbers::pi / 180;
+  const double cos = std::cos(angle);
+  const double sin = std::sin(angle);
+  const auto at = [&alpha](int x, int y) {
+    return x >= 0 && y >= 0 && x < kBlurCanvas && y < kBlurCanvas ? alpha[y * kBlurCanvas + x] : 0.0;
+  };
+  Alpha out(alpha.size());
+  for (int y = 0; y < kBlurCanvas; ++y) {
+    for (int x = 0; x < kBlurCanvas; ++x) {
+      const double px = x + 0.5 - cx;
+      const double py = y + 0.5 - cy;
+      const double u = cx + cos * px + sin * py - 0.5;
+      const double v = cy - sin * px + cos * py - 0.5;
+      const int u0 = static_cast<int>(std::floor(u));
+      const int v0 = static_cast<int>(std::floor(v));
+      const double fu = u - u0;
+      const double fv = v - v0;
+      out[y * kBlurCanvas + x] = at(u0, v0) * (1 - fu) * (1 - fv) + at(u0 + 1, v0) * fu * (1 - fv) +
+                                 at(u0, v0 + 1) * (1 - fu) * fv + at(u0 + 1, v0 + 1) * fu * fv;
+    }
+  }
+  return out;
+}
+
+// Gaussian blur, one axis then the other.
+Alpha blurred(const Alpha& alpha) {
+  std::array<double, 2 * kBlurRadius + 1> kernel{};
+  double total = 0;
+  for (int i = -kBlurRadius; i <= kBlurRadius; ++i) {
+    kernel[i + kBlurRadius] = std::exp(-i * i / (2 * kBlurSigma * kBlurSigma));
+    total += kernel[i + kBlurRadius];
+  }
+  for (double& weight : kernel) weight /= total;
+  const auto pass = [&kernel](const Alpha& source, bool alongX) {
+    Alpha out(source.size());
+    for (int y = 0; y < kBlurCanvas; ++y) {
+      for (int x = 0; x < kBlurCanvas; ++x) {
+        const int position = alongX ? x : y;
+        const int step = alongX ? 1 : kBlurCanvas;
+        double sum = 0;
+        for (int i = -kBlurRadius; i <= kBlurRadius; ++i) {
+          if (position + i >= 0 && position + i < kBlurCanvas)
+            sum += source[y * kBlurCanvas + x + i * step] * kernel[i + kBlurRadius];
+        }
+        out[y * kBlurCanvas + x] = sum;
+      }
+    }
+    return out;
+  };
+  return pass(pass(alpha, true), false);
+}
+
+double fuzzyOverlap(const Alpha& a, const Alpha& b) {
+  double both = 0;
+  double either = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    both += std::min(a[i], b[i]);
+    either += std::max(a[i], b[i]);
+  }
+  return either > 0 ? both / either : 0;
 }
 
 }  // namespace
@@ -116,6 +198,45 @@ double shareNearColour(const kit::BitmapData& picture, std::uint32_t rgb) {
     if (dr * dr + dg * dg + db * db <= kNearColour * kNearColour) ++near;
   }
   return opaqueCount ? static_cast<double>(near) / opaqueCount : 0;
+}
+
+Mask mirrored(const Mask& mask) {
+  Mask out{mask.size, std::vector<std::uint8_t>(mask.opaque.size())};
+  for (int y = 0; y < mask.size; ++y)
+    for (int x = 0; x < mask.size; ++x)
+      out.opaque[y * mask.size + x] = mask.opaque[y * mask.size + mask.size - 1 - x];
+  return out;
+}
+
+int edgePixels(const kit::BitmapData& picture) {
+  int count = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const bool onEdge = x == 0 || y == 0 || x == picture.width() - 1 || y == picture.height() - 1;
+      if (onEdge && opaque(picture.pixels()[y * picture.width() + x])) ++count;
+    }
+  }
+  return count;
+}
+
+std::vector<double> blurredTurnOverlaps(const kit::BitmapData& trayPicture,
+                                        const std::vector<double>& degrees) {
+  const Alpha alpha = paddedAlpha(trayPicture);
+  double mass = 0, sx = 0, sy = 0;
+  for (int y = 0; y < kBlurCanvas; ++y) {
+    for (int x = 0; x < kBlurCanvas; ++x) {
+      const double a = alpha[y * kBlurCanvas + x];
+      mass += a;
+      sx += a * (x + 0.5);
+      sy += a * (y + 0.5);
+    }
+  }
+  if (mass == 0) return std::vector<double>(degrees.size(), 0.0);
+  const Alpha upright = blurred(alpha);
+  std::vector<double> overlaps;
+  for (const double turn : degrees)
+    overlaps.push_back(fuzzyOverlap(upright, blurred(turned(alpha, turn, sx / mass, sy / mass))));
+  return overlaps;
 }
 
 }  // namespace quillfen::fairness

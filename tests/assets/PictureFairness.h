@@ -27,4 +27,17 @@ double outlineOverlap(const std::vector<std::uint64_t>& a, const std::vector<std
 // The share of a picture's opaque pixels within RGB distance 40 of a colour.
 double shareNearColour(const kit::BitmapData& picture, std::uint32_t rgb);
 
+// The mask flipped left to right.
+Mask mirrored(const Mask& mask);
+
+// Opaque pixels in the picture's outermost rows and columns.
+int edgePixels(const kit::BitmapData& picture);
+
+// How alike a tray picture and its copy turned by the given degrees look: alpha turned about its centre of
+// mass (where a copy sits in its frame does not change how it looks), both blurred by 2 px so thin details
+// count little, compared as fuzzy sets (sum of the smaller alpha over sum of the larger). The degrees in a
+// list, so the upright blur is made once.
+std::vector<double> blurredTurnOverlaps(const kit::BitmapData& trayPicture,
+                                        const std::vector<double>& degrees);
+
 }  // namespace quillfen::fairness
