@@ -22,14 +22,33 @@ function pomegranateHalf(cx, cy, r) {
     seeds.join('') + `<circle cx="${cx}" cy="${cy}" r="${(r * 0.08).toFixed(2)}" fill="#f8d7da"/>`;
 }
 
-// A crescent slice of honeydew: pale green flesh, a thin rind and a row of seeds.
+// A slice of melon lying in front: a half-moon of pale flesh with its cut face up, the rind along its curve and
+// a row of seeds.
 const melonSlice =
-  '<path d="M34 90 Q82 142 124 90 Q82 112 34 90 Z" fill="#dcedc8"/>' +
-  '<path d="M34 90 Q82 142 124 90" fill="none" stroke="#8bc34a" stroke-width="5" stroke-linecap="round"/>' +
-  '<path d="M34 90 Q82 112 124 90" fill="none" stroke="#c5e1a5" stroke-width="2"/>' +
-  [56, 68, 80, 92, 104].map((x) => `<ellipse cx="${x}" cy="${104 + (x === 80 ? 1 : 0)}" rx="2.4" ry="1.5" fill="#fffde7" stroke="#bcaaa4" stroke-width="0.6"/>`).join('');
+  '<path d="M32 94 Q78 142 124 94 Z" fill="#dcedc8"/>' +
+  '<path d="M40 98 Q78 128 116 98" fill="none" stroke="#f1f8e9" stroke-width="4" stroke-linecap="round"/>' +
+  '<path d="M32 94 Q78 142 124 94" fill="none" stroke="#7cb342" stroke-width="5" stroke-linecap="round"/>' +
+  '<path d="M32 94 H124" stroke="#c5e1a5" stroke-width="2" stroke-linecap="round"/>' +
+  [56, 68, 80, 92, 104].map((x) => `<ellipse cx="${x}" cy="103" rx="2.6" ry="1.6" fill="#fffde7" stroke="#a1887f" stroke-width="0.6"/>`).join('');
 
 // The bite taken out of an apple: two overlapping round tooth marks.
 const bite = (cx, cy, r) => `<circle cx="${cx}" cy="${cy - r * 0.55}" r="${r}" fill="#000"/><circle cx="${cx + r * 0.2}" cy="${cy + r * 0.55}" r="${r}" fill="#000"/>`;
 
-module.exports = { leaf, pomegranateHalf, melonSlice, bite };
+// A raspberry: a thimble of small round drupelets under a green star of sepals, upright on the canvas.
+function raspberry() {
+  const drupelets = [];
+  for (let row = 0; row < 7; row++) {
+    const y = 50 + row * 9;
+    const half = row < 4 ? 24 : 24 - (row - 3) * 5;
+    const count = Math.max(2, Math.round((2 * half) / 10));
+    for (let i = 0; i < count; i++) {
+      const x = 64 - half + 5 + ((2 * half - 10) * i) / Math.max(1, count - 1) + (row % 2 ? 2.5 : -2.5);
+      drupelets.push(`<circle cx="${x.toFixed(2)}" cy="${y}" r="6" fill="#e91e63" stroke="#ad1457" stroke-width="1"/>` +
+        `<circle cx="${(x - 2).toFixed(2)}" cy="${y - 2}" r="1.6" fill="#f8bbd0"/>`);
+    }
+  }
+  const sepals = [0, 72, 144, 216, 288].map((a) => `<path d="M64 44 L61 ${44 - 14} L67 ${44 - 14} Z" fill="#558b2f" transform="rotate(${a} 64 44)"/>`).join('');
+  return '<path d="M38 50 C38 34 90 34 90 50 C92 82 80 112 64 114 C48 112 36 82 38 50 Z" fill="#ad1457"/>' + drupelets.join('') + sepals;
+}
+
+module.exports = { leaf, pomegranateHalf, melonSlice, bite, raspberry };

@@ -42,9 +42,9 @@ module.exports = {
         (c.h > 60 && c.h < 170 ? { h: 352, s: 0.55, l: c.l * 0.55 } : null)),
     }) + '<path d="M52 34 L50 16 L57 25 L64 13 L71 25 L78 16 L76 34 Z" fill="#8c1d33" stroke="#6b1326" stroke-width="2" stroke-linejoin="round"/>',
     { scale: 0.8, dx: 12, dy: -10 }) + drawn.pomegranateHalf(36, 94, 27),
-  // With a leaf to one side, as raspberries are picked.
-  raspberry: () => drawn.leaf(40, 46, -50, 40, { fill: '#7cb342' }) +
-    layer('blueberries', { scale: 0.88, dx: 6, dy: 6, edit: (b) => shiftHue(b, [190, 280], 348, { sat: 1.25, light: 0.85 }) }),
+  // A raspberry drawn with its bumpy drupelets, leaning, on a stalk with two leaves to one side.
+  raspberry: () => place('<path d="M58 40 Q44 26 26 22" fill="none" stroke="#689f38" stroke-width="4" stroke-linecap="round"/>' +
+    drawn.leaf(36, 26, -20, 32, { fill: '#7cb342' }) + drawn.leaf(30, 24, -100, 26) + place(drawn.raspberry(), { rotate: -20, dx: 8, dy: 2, scale: 1.15 }), { scale: 0.88, dy: 6 }),
   redApple: () => layer('red-apple'),
   redCherries: () => layer('cherries'),
   // On its stalk, with a leaf: its round outline alone looks the same turned half-way.
