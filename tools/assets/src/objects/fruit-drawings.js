@@ -25,11 +25,11 @@ function pomegranateHalf(cx, cy, r) {
 // A slice of melon lying in front: a half-moon of pale flesh with its cut face up, the rind along its curve and
 // a row of seeds.
 const melonSlice =
-  '<path d="M32 94 Q78 142 124 94 Z" fill="#dcedc8"/>' +
-  '<path d="M40 98 Q78 128 116 98" fill="none" stroke="#f1f8e9" stroke-width="4" stroke-linecap="round"/>' +
-  '<path d="M32 94 Q78 142 124 94" fill="none" stroke="#7cb342" stroke-width="5" stroke-linecap="round"/>' +
-  '<path d="M32 94 H124" stroke="#c5e1a5" stroke-width="2" stroke-linecap="round"/>' +
-  [56, 68, 80, 92, 104].map((x) => `<ellipse cx="${x}" cy="103" rx="2.6" ry="1.6" fill="#fffde7" stroke="#a1887f" stroke-width="0.6"/>`).join('');
+  '<path d="M30 94 Q76 140 120 94 Z" fill="#dcedc8"/>' +
+  '<path d="M38 98 Q76 126 112 98" fill="none" stroke="#f1f8e9" stroke-width="4" stroke-linecap="round"/>' +
+  '<path d="M30 94 Q76 140 120 94" fill="none" stroke="#7cb342" stroke-width="5" stroke-linecap="round"/>' +
+  '<path d="M30 94 H120" stroke="#c5e1a5" stroke-width="2" stroke-linecap="round"/>' +
+  [54, 66, 78, 90, 102].map((x) => `<ellipse cx="${x}" cy="103" rx="2.6" ry="1.6" fill="#fffde7" stroke="#a1887f" stroke-width="0.6"/>`).join('');
 
 // The bite taken out of an apple: two overlapping round tooth marks.
 const bite = (cx, cy, r) => `<circle cx="${cx}" cy="${cy - r * 0.55}" r="${r}" fill="#000"/><circle cx="${cx + r * 0.2}" cy="${cy + r * 0.55}" r="${r}" fill="#000"/>`;

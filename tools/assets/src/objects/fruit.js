@@ -48,8 +48,8 @@ module.exports = {
   redApple: () => layer('red-apple'),
   redCherries: () => layer('cherries'),
   // On its stalk, with a leaf: its round outline alone looks the same turned half-way.
-  strawberry: () => '<path d="M40 40 Q30 26 34 8" fill="none" stroke="#689f38" stroke-width="4" stroke-linecap="round"/>' +
-    drawn.leaf(34, 14, -70, 26) + layer('strawberry', { scale: 0.86, dx: 6, dy: 8 }),
+  strawberry: () => '<path d="M40 40 Q30 28 34 12" fill="none" stroke="#689f38" stroke-width="4" stroke-linecap="round"/>' +
+    drawn.leaf(34, 18, -70, 24) + layer('strawberry', { scale: 0.86, dx: 6, dy: 8 }),
   // Three cherries, not two: a pair would be the red cherries' outline or its mirror image.
   yellowCherries: () =>
     '<path d="M24 22 Q80 18 108 70" fill="none" stroke="#759937" stroke-width="4" stroke-linecap="round"/>' +
