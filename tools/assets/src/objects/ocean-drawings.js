@@ -33,7 +33,7 @@ function armPoints({ length, bend }, index) {
   let y = 66;
   const points = [];
   for (let i = 0; i <= STEPS; i++) {
-    points.push({ x, y, r: 14 - (9 * i) / STEPS });
+    points.push({ x, y, r: 16 - (10 * i) / STEPS });
     x += (Math.cos(angle) * length) / STEPS;
     y += (Math.sin(angle) * length) / STEPS;
     angle += (bend * Math.PI) / 180 / STEPS;
