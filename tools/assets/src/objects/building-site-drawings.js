@@ -39,19 +39,19 @@ const vernierCalliper = () => {
     '<circle cx="58" cy="74" r="4" fill="#607d8b"/>';
 };
 
-// A cordless drill drawn whole: yellow body with a black chuck and a bit, a pistol grip with its trigger, and the
-// battery under the grip.
+// A cordless drill drawn whole: yellow body with a steel chuck and a bit, a pistol grip with its trigger, and the
+// battery under the grip. Its black is darker than the silhouette, so a placed drill does not look empty.
 const drill = () =>
   '<path d="M4 44 L20 43 V51 L4 50 Z" fill="#9e9e9e"/>' +
   [7, 11, 15].map((x) => `<path d="M${x} 43.5 l2.5 7" stroke="#616161" stroke-width="1.5"/>`).join('') +
-  '<path d="M20 38 L34 35 V59 L20 56 Z" fill="#424242"/>' +
+  '<path d="M20 38 L34 35 V59 L20 56 Z" fill="#757575"/>' +
   '<rect x="32" y="30" width="78" height="34" rx="12" fill="#fbc02d" stroke="#f9a825" stroke-width="2"/>' +
-  '<path d="M96 34 H104 Q110 34 110 42 V52 Q110 60 104 60 H96 Z" fill="#263238"/>' +
+  '<path d="M96 34 H104 Q110 34 110 42 V52 Q110 60 104 60 H96 Z" fill="#1c1c1c"/>' +
   [84, 89].map((x) => `<rect x="${x}" y="38" width="2.5" height="18" rx="1" fill="#f57f17"/>`).join('') +
   '<path d="M62 62 H88 L94 102 H68 Z" fill="#fbc02d" stroke="#f9a825" stroke-width="2" stroke-linejoin="round"/>' +
-  '<path d="M70 70 H86 L90 98 H74 Z" fill="#263238"/>' +
+  '<path d="M70 70 H86 L90 98 H74 Z" fill="#1c1c1c"/>' +
   '<path d="M62 64 Q56 72 62 80" fill="none" stroke="#212121" stroke-width="5" stroke-linecap="round"/>' +
-  '<rect x="56" y="100" width="48" height="20" rx="4" fill="#263238"/><rect x="56" y="104" width="48" height="4" fill="#fbc02d"/>';
+  '<rect x="56" y="100" width="48" height="20" rx="4" fill="#1c1c1c"/><rect x="56" y="104" width="48" height="4" fill="#fbc02d"/>';
 
 // The back leg of a stepladder, drawn behind the ladder, with a spreader bar.
 const stepladderLeg =
