@@ -5,6 +5,8 @@ const path = require('path');
 const { execFileSync } = require('child_process');
 const content = require('./content');
 const { fairnessProblems } = require('./fairness');
+const { readPng } = require('./lib/png');
+const { edgePixels } = require('./lib/edges');
 
 const CARD = [240, 330];
 const POPUP = [480, 340];
@@ -48,6 +50,11 @@ const PICTURES = {
   'icon.png': [256, 256],
 };
 for (let score = 0; score <= 6; score++) PICTURES[`assets/images/ui/score_${score}_6.png`] = STRIP;
+
+// Screen pictures meant to span their frame: the bars and the score strips drawn on the bottom bar. Every other
+// screen picture keeps a margin; the object pictures are measured with the board's fairness.
+const SPANS_FRAME = new Set(['assets/images/ui/ui_topToolbarBG.png', 'assets/images/ui/ui_bottomToolbarBG.png',
+  ...Array.from({ length: 7 }, (_, score) => `assets/images/ui/score_${score}_6.png`)]);
 for (const { key, names } of content) {
   for (const name of names) {
     for (const state of ['on', 'off']) {
@@ -139,6 +146,13 @@ function check(rootDir) {
     }
   }
   for (const id of OTHER_FILES) if (!fs.existsSync(path.join(rootDir, id))) problems.push(`${id}: missing`);
+  if (!problems.length) {
+    const objectPicture = (id) => id.startsWith('assets/images/objects/') || id.startsWith('assets/images/icons/');
+    for (const id of Object.keys(PICTURES).filter((i) => i.endsWith('.png') && !SPANS_FRAME.has(i) && !objectPicture(i))) {
+      const count = edgePixels(readPng(path.join(rootDir, id)));
+      if (count) problems.push(`${id}: ${count} opaque pixels on the edge`);
+    }
+  }
   if (!problems.length) problems.push(...fairnessProblems(rootDir));
   if (problems.length) throw new Error(`asset check failed:\n  ${problems.join('\n  ')}`);
   return Object.keys(PICTURES).length + Object.keys(SOUNDS).length + OTHER_FILES.length;

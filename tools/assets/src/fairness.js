@@ -7,6 +7,7 @@ const path = require('path');
 const content = require('./content');
 const { readPng } = require('./lib/png');
 const { blurredTurnOverlaps } = require('./lib/blurred-turns');
+const { edgePixels } = require('./lib/edges');
 
 const LIMIT = 0.85; // rotation self-overlap and outline overlap must stay below this
 const COLOUR_LIMIT = 0.5; // share of a picture drawn in its silhouette's colour
@@ -49,18 +50,6 @@ function mirrored(mask, size) {
   const out = new Uint8Array(mask.length);
   for (let y = 0; y < size; y++) for (let x = 0; x < size; x++) out[y * size + x] = mask[y * size + size - 1 - x];
   return out;
-}
-
-// Opaque pixels in the outermost rows and columns: a picture drawn whole keeps a margin there.
-function edgePixels({ width, height, rgba }) {
-  let count = 0;
-  for (let y = 0; y < height; y++) {
-    for (let x = 0; x < width; x++) {
-      const onEdge = x === 0 || y === 0 || x === width - 1 || y === height - 1;
-      if (onEdge && rgba[(y * width + x) * 4 + 3] >= OPAQUE) count++;
-    }
-  }
-  return count;
 }
 
 // The game turns a piece about its centre; nearest sampling of the upright mask, nothing outside it.

@@ -32,7 +32,7 @@ function buttonPictures() {
 
 // The tick shown on a filled silhouette: a bold green check with a white edge so it reads on any picture.
 function tickPicture() {
-  const check = (colour, grow) => layer('mdi:check-bold', { scale: 1.25, edit: (b) => b.replace(/fill="currentColor"/g,
+  const check = (colour, grow) => layer('mdi:check-bold', { scale: 0.9, edit: (b) => b.replace(/fill="currentColor"/g,
     `fill="${colour}" stroke="${colour}" stroke-width="${grow}" stroke-linejoin="round"`) });
   const inner = check('#ffffff', 3.2) + check('#2e9d3a', 0);
   return { file: 'images/ui/tick.png', width: 90, height: 70, svg: svgDocument(`<g transform="translate(0 -18)">${inner}</g>`, 90, 70, 128, 99.6) };
