@@ -1,17 +1,33 @@
 #!/usr/bin/env bash
-# Measures the real game in a real X window with no GPU (Xvfb): time from exec to the window on screen, CPU
-# while idle, while one piece is dragged at 60 moves/s, and over a board with 12 pieces down, and resident memory.
+# Measures the real game in a real X window with no GPU (Xvfb), with the sound as a user's system gives it:
+# time from exec to the first frame's pixels on the screen over 7 launches, CPU while idle, while one piece is
+# dragged at 60 moves/s, and over a board with 12 pieces down, and resident memory.
 # Usage: bench/window_load.sh [path/to/quillfen]
 set -euo pipefail
 "$(dirname "$0")/../tools/install-deps" xvfb xdotool x11-utils
 exe="${1:-build/src/quillfen}"
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+first_frame="$(dirname "$exe")/../bench/first_frame"
+launches=7
+work=$(mktemp -d)
+xvfb=
 game=
-trap 'kill $game "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+trap 'kill $game $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# The server takes a free display itself and names it once it accepts clients; a run whose server has died
+# would drive another one, so it stops instead.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+server_alive() { kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb is not running" >&2; exit 1; }; }
+until [ "$(wc -l <"$work/display")" -ge 1 ]; do server_alive; sleep 0.01; done
+export DISPLAY=":$(cat "$work/display")"
+
+times=()
+for _ in $(seq "$launches"); do
+  server_alive
+  times+=("$("$first_frame" "$exe")")
+done
+echo "exec to the first frame on screen, ms: ${times[*]}"
+echo "median: $(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (launches + 1) / 2 ))p") ms"
 
 ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 hz=$(getconf CLK_TCK)
@@ -34,13 +50,11 @@ drag_loop() {  # moves the held pointer back and forth at 60 moves/s
 }
 idle() { while true; do sleep 0.2; done; }
 
-start=$(date +%s%N)
+server_alive
 "$exe" >/dev/null 2>&1 &
 game=$!
-until xdotool search --onlyvisible --name "Quillfen" >/dev/null 2>&1; do :; done
-shown=$(date +%s%N)
-echo "exec to window on screen: $(( (shown - start) / 1000000 )) ms"
 sleep 3
+server_alive
 echo "idle home screen: $(cpu_over 5 idle)% of a core"
 xdotool mousemove 230 380 click 1   # the first card
 sleep 2
@@ -65,3 +79,4 @@ xdotool mouseup 1
 sleep 1
 echo "idle board: $(cpu_over 5 idle)% of a core"
 echo "resident memory: $(awk '/VmRSS/ {print int($2 / 1024)}' "/proc/$game/status") MiB"
+server_alive

@@ -6,6 +6,7 @@
 #include "kit/Lib.h"
 #include "kit/Log.h"
 #include "kit/Runtime.h"
+#include "kit/sdl/ComposeTableSkipped.h"
 #include "kit/sdl/MixerAudio.h"
 #include "kit/sdl/PointerTranslator.h"
 #include "kit/sdl/RendererChoice.h"
@@ -93,7 +94,10 @@ void setIcon(SDL_Window* window, const std::shared_ptr<BitmapData>& icon) {
 // SDL and the run of the kit, ended in reverse order however the loop ends.
 struct Session {
   Session() {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("cannot start the video");
+    {
+      const sdl::ComposeTableSkipped skipped;
+      if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("cannot start the video");
+    }
     requireADisplay();
   }
   ~Session() {

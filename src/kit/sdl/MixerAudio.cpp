@@ -71,7 +71,8 @@ std::unique_ptr<AudioBackend> openMixerAudio() {
   }
   if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkSamples) != 0) {
     Log::info("MixerAudio", __LINE__, std::string("no audio device, playing silently: ") + Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Ending the subsystem here would wait up to 100 ms for SDL's device watcher to wake, before the first
+    // frame; SDL_Quit ends it with the rest when the game closes.
     return nullptr;
   }
   return std::make_unique<MixerAudio>();
