@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -78,6 +79,36 @@ TEST(StageFit, WindowOpensAtTheStageSizeOrTheLargestOfItsAspectThatFits) {
     const auto size = kit::sdl::openingSize(1024, 768, c.usableWidth, c.usableHeight);
     EXPECT_EQ(size.width, c.width) << c.usableWidth << "x" << c.usableHeight;
     EXPECT_EQ(size.height, c.height) << c.usableWidth << "x" << c.usableHeight;
+  }
+}
+
+// Openbox draws a 20 px title bar and 1 px borders with a 5 px handle below; a panel takes 30 px.
+TEST(StageFit, AFramedWindowLiesCentredInTheUsableAreaFrameIncluded) {
+  using kit::sdl::ScreenArea;
+  const kit::sdl::WindowFrame openbox{20, 1, 5, 1};
+  struct Case {
+    ScreenArea usable;
+    kit::sdl::WindowFrame frame;
+    ScreenArea client;
+  };
+  const Case cases[] = {
+      {{0, 0, 1920, 1080}, openbox, {448, 163, 1024, 768}},  // room enough: the stage's size
+      {{0, 0, 1024, 768}, openbox, {16, 20, 991, 743}},
+      {{0, 0, 1024, 600}, openbox, {128, 20, 767, 575}},
+      {{0, 0, 800, 600}, openbox, {16, 20, 767, 575}},
+      {{0, 0, 1366, 738}, openbox, {207, 20, 951, 713}},   // a panel below
+      {{0, 30, 1366, 738}, openbox, {207, 50, 951, 713}},  // a panel above
+      {{0, 0, 1024, 768}, {}, {0, 0, 1024, 768}},          // no frame at all
+  };
+  for (const Case& c : cases) {
+    const ScreenArea place = kit::sdl::framedPlace(1024, 768, c.usable, c.frame);
+    EXPECT_EQ((std::array{place.x, place.y, place.width, place.height}),
+              (std::array{c.client.x, c.client.y, c.client.width, c.client.height}))
+        << c.usable.width << "x" << c.usable.height << "+" << c.usable.x << "+" << c.usable.y;
+    EXPECT_GE(place.x - c.frame.left, c.usable.x);
+    EXPECT_GE(place.y - c.frame.top, c.usable.y);
+    EXPECT_LE(place.x + place.width + c.frame.right, c.usable.x + c.usable.width);
+    EXPECT_LE(place.y + place.height + c.frame.bottom, c.usable.y + c.usable.height);
   }
 }
 

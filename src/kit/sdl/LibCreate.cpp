@@ -12,6 +12,7 @@
 #include "kit/sdl/RendererChoice.h"
 #include "kit/sdl/StageFit.h"
 #include "kit/sdl/TouchScreens.h"
+#include "kit/sdl/WindowPlacement.h"
 #include "kit/sdl/WindowRenderer.h"
 
 namespace kit {
@@ -44,31 +45,17 @@ sdl::WindowSize windowSize(int stageWidth, int stageHeight) {
   return sdl::openingSize(stageWidth, stageHeight, usable.w, usable.h);
 }
 
-// The usable area must hold the window's frame too, which is known only once the window is shown.
-void keepTheFrameOnScreen(SDL_Window* window, int stageWidth, int stageHeight) {
-  SDL_Rect usable;
-  int top = 0, left = 0, bottom = 0, right = 0, width = 0, height = 0;
-  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) return;
-  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
-  SDL_GetWindowSize(window, &width, &height);
-  if (width + left + right <= usable.w && height + top + bottom <= usable.h) return;
-  const sdl::WindowSize size =
-      sdl::openingSize(stageWidth, stageHeight, usable.w - left - right, usable.h - top - bottom);
-  SDL_SetWindowSize(window, size.width, size.height);
-  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-}
-
 Uint32 windowFlags(int flags) {
-  Uint32 sdlFlags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Shown once it is placed, so that it first appears where it fits.
+  Uint32 sdlFlags = SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
   if (flags & Lib::FULLSCREEN) sdlFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (flags & Lib::BORDERLESS) sdlFlags |= SDL_WINDOW_BORDERLESS;
   if (flags & Lib::RESIZABLE) sdlFlags |= SDL_WINDOW_RESIZABLE;
   return sdlFlags;
 }
 
-void toggleFullScreen(SDL_Window* window) {
-  const bool fullScreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
-  SDL_SetWindowFullscreen(window, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+bool fullScreen(SDL_Window* window) {
+  return SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
 }
 
 // SDL falls back to drivers that show nothing when no display can be reached; a game nobody can see would
@@ -115,10 +102,11 @@ struct Session {
 
 class FrameLoop {
  public:
-  FrameLoop(Session& session, double frameRate)
+  FrameLoop(Session& session, double frameRate, bool fitWhenFramed)
       : session_(session),
         interval_(1.0 / (frameRate > 0 ? frameRate : 60)),
-        start_(SDL_GetPerformanceCounter()) {}
+        start_(SDL_GetPerformanceCounter()),
+        fitWhenFramed_(fitWhenFramed) {}
 
   void run() {
     double next = 0;
@@ -151,10 +139,15 @@ class FrameLoop {
 
   void handle(const SDL_Event& event) {
     SDL_Window* window = session_.window.get();
+    if (fitWhenFramed_ && event.type == SDL_WINDOWEVENT) fitOnceFramed();
     if (event.type == SDL_QUIT) {
       running_ = false;  // also how SDL reports SIGINT and SIGTERM
     } else if (event.type == SDL_KEYDOWN) {
-      if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullScreen(window);
+      if (event.key.repeat) return;
+      if (event.key.keysym.sym == SDLK_F11)
+        SDL_SetWindowFullscreen(window, fullScreen(window) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      else if (event.key.keysym.sym == SDLK_ESCAPE && fullScreen(window))
+        SDL_SetWindowFullscreen(window, 0);
     } else {
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
       int width = 0, height = 0;
@@ -163,9 +156,19 @@ class FrameLoop {
     }
   }
 
+  // The frame of a window placed without knowing it shows some time after the window; the window is fitted
+  // then, or left as it is when no frame comes within half a second.
+  void fitOnceFramed() {
+    const Stage& stage = *Runtime::get().stage();
+    fitWhenFramed_ = seconds() < kFrameWaitSeconds &&
+                     !sdl::fitFramedWindow(session_.window.get(), stage.stageWidth(), stage.stageHeight());
+  }
+
+  static constexpr double kFrameWaitSeconds = 0.5;
   Session& session_;
   const double interval_;
   const Uint64 start_;
+  bool fitWhenFramed_;
   bool running_ = true;
   bool exposed_ = false;
   sdl::PointerTranslator pointers_;
@@ -191,8 +194,10 @@ void Lib::create(std::function<void()> onLoaded, int width, int height, double f
   session.window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         size.width, size.height, windowFlags(flags)));
   if (!session.window) fail("cannot open the window");
-  if (!(flags & FULLSCREEN)) keepTheFrameOnScreen(session.window.get(), stageWidth, stageHeight);
+  const bool placed =
+      (flags & FULLSCREEN) || sdl::placeBeforeShowing(session.window.get(), stageWidth, stageHeight);
   setIcon(session.window.get(), icon);
+  SDL_ShowWindow(session.window.get());
   sdl::RendererPtr renderer = sdl::openRenderer(session.window.get(), flags & HARDWARE);
   if (!renderer) fail("cannot draw into the window");
   session.renderer = std::make_unique<sdl::WindowRenderer>(std::move(renderer));
@@ -207,7 +212,7 @@ void Lib::create(std::function<void()> onLoaded, int width, int height, double f
   runtime.addReleaseHook([frames] { frames->releaseDisposed(); });
 
   if (onLoaded) onLoaded();
-  FrameLoop(session, frameRate).run();
+  FrameLoop(session, frameRate, !placed).run();
 }
 
 }  // namespace kit

@@ -25,4 +25,12 @@ WindowSize openingSize(int stageWidth, int stageHeight, int usableWidth, int usa
   return {fit.width, fit.height};
 }
 
+ScreenArea framedPlace(int stageWidth, int stageHeight, const ScreenArea& usable, const WindowFrame& frame) {
+  const int frameWidth = frame.left + frame.right, frameHeight = frame.top + frame.bottom;
+  const WindowSize size = openingSize(stageWidth, stageHeight, std::max(1, usable.width - frameWidth),
+                                      std::max(1, usable.height - frameHeight));
+  return {usable.x + (usable.width - size.width - frameWidth) / 2 + frame.left,
+          usable.y + (usable.height - size.height - frameHeight) / 2 + frame.top, size.width, size.height};
+}
+
 }  // namespace kit::sdl

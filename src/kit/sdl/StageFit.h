@@ -32,4 +32,24 @@ struct WindowSize {
 // the stage's aspect that fits.
 WindowSize openingSize(int stageWidth, int stageHeight, int usableWidth, int usableHeight);
 
+// A rectangle of the screen, in screen points.
+struct ScreenArea {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// What the window manager draws around a window's client area: its title bar and borders.
+struct WindowFrame {
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+};
+
+// Where a window's client area goes so that the window, frame included, lies centred in the usable area:
+// at the opening size for the room left inside the frame.
+ScreenArea framedPlace(int stageWidth, int stageHeight, const ScreenArea& usable, const WindowFrame& frame);
+
 }  // namespace kit::sdl
