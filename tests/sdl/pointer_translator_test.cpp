@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "kit/HeadlessStage.h"
@@ -176,23 +178,62 @@ TEST_F(Translation, APressOfAButtonAlreadyDownReleasesItFirst) {
             (Events{"mouseDown 128,128", "mouseMove 256,192", "mouseUp 256,192", "mouseDown 512,384"}));
 }
 
-// SDL counts a button as down until it sees the release; when the release went to another window, SDL drops
-// the next press as a repeat and reports only its release.
-TEST_F(Translation, AReleaseLostWithTheFocusCostsNoPress) {
-  deliver({button(SDL_MOUSEBUTTONDOWN, 100, 100), window(SDL_WINDOWEVENT_FOCUS_LOST),
-           window(SDL_WINDOWEVENT_FOCUS_GAINED), motion(400, 300), button(SDL_MOUSEBUTTONUP, 400, 300),
-           button(SDL_MOUSEBUTTONDOWN, 500, 400), button(SDL_MOUSEBUTTONUP, 500, 400)});
-  EXPECT_EQ(heard->events,
-            (Events{"mouseDown 128,128", "mouseUp 128,128", "mouseMove 512,384", "mouseDown 512,384",
-                    "mouseUp 512,384", "mouseDown 640,512", "mouseUp 640,512"}));
-}
+// What the display says of the left button, whichever window has the pointer; Unknown where it cannot tell.
+enum class Display { Up, Down, Unknown };
 
-TEST_F(Translation, AReleaseThatArrivesAfterTheFocusWentIsNoPress) {
-  deliver({button(SDL_MOUSEBUTTONDOWN, 100, 100), window(SDL_WINDOWEVENT_FOCUS_LOST),
-           button(SDL_MOUSEBUTTONUP, 200, 150), window(SDL_WINDOWEVENT_FOCUS_GAINED),
-           button(SDL_MOUSEBUTTONUP, 400, 300)});
-  EXPECT_EQ(heard->events,
-            (Events{"mouseDown 128,128", "mouseUp 128,128", "mouseUp 256,192", "mouseUp 512,384"}));
+// SDL counts a button as down until it sees the release. A button held while the focus goes and comes back is
+// still down and its release is the end of that hold; when its release went to another window, SDL drops the
+// next press as a repeat and reports only its release. Only the display's own state tells the two apart.
+TEST(FocusRoundTrip, APressIsDeliveredOnlyWhenTheDisplaySawOneThatSdlDropped) {
+  using Step = std::variant<SDL_Event, Display>;
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;  // after a press at (100, 100) and the focus lost
+    Events heard;             // after the press and its release at the focus loss
+  };
+  const SDL_Event gained = window(SDL_WINDOWEVENT_FOCUS_GAINED);
+  const Case cases[] = {
+      {"held through the round trip, then released: no press",
+       {Display::Down, gained, motion(400, 300), button(SDL_MOUSEBUTTONUP, 400, 300)},
+       {"mouseMove 512,384", "mouseUp 512,384"}},
+      {"released elsewhere, then a click: the dropped press comes with its release",
+       {Display::Up, gained, motion(400, 300), button(SDL_MOUSEBUTTONUP, 400, 300),
+        button(SDL_MOUSEBUTTONDOWN, 500, 400), button(SDL_MOUSEBUTTONUP, 500, 400)},
+       {"mouseMove 512,384", "mouseDown 512,384", "mouseUp 512,384", "mouseDown 640,512", "mouseUp 640,512"}},
+      {"released elsewhere, then a press and a drag: the press where the display first shows it",
+       {Display::Up, gained, motion(400, 300), Display::Down, motion(404, 300), motion(500, 400),
+        button(SDL_MOUSEBUTTONUP, 500, 400), Display::Up, motion(510, 410)},
+       {"mouseMove 512,384", "mouseDown 517,384", "mouseMove 517,384", "mouseMove 640,512", "mouseUp 640,512",
+        "mouseMove 653,525"}},
+      {"released elsewhere where the display cannot tell: the click is lost, none is made up",
+       {Display::Unknown, gained, motion(400, 300), button(SDL_MOUSEBUTTONUP, 400, 300),
+        button(SDL_MOUSEBUTTONDOWN, 500, 400), button(SDL_MOUSEBUTTONUP, 500, 400)},
+       {"mouseMove 512,384", "mouseUp 512,384", "mouseDown 640,512", "mouseUp 640,512"}},
+      {"released while the focus was away, the release seen: no press",
+       {button(SDL_MOUSEBUTTONUP, 200, 150), Display::Up, gained, motion(400, 300),
+        button(SDL_MOUSEBUTTONUP, 400, 300)},
+       {"mouseUp 256,192", "mouseMove 512,384", "mouseUp 512,384"}},
+  };
+  for (const Case& c : cases) {
+    kit::HeadlessStage headless(1024, 768, false);
+    auto heard = kit::make<Heard>(*headless.stage());
+    Display display = Display::Down;
+    kit::sdl::PointerTranslator translator(isTouchScreen, [&]() -> std::optional<bool> {
+      if (display == Display::Unknown) return std::nullopt;
+      return display == Display::Down;
+    });
+    std::vector<Step> steps{button(SDL_MOUSEBUTTONDOWN, 100, 100), window(SDL_WINDOWEVENT_FOCUS_LOST)};
+    steps.insert(steps.end(), c.steps.begin(), c.steps.end());
+    for (const Step& step : steps) {
+      if (const auto* event = std::get_if<SDL_Event>(&step))
+        translator.deliver(*event, 800, 600, *headless.stage());
+      else
+        display = std::get<Display>(step);
+    }
+    Events expected{"mouseDown 128,128", "mouseUp 128,128"};
+    expected.insert(expected.end(), c.heard.begin(), c.heard.end());
+    EXPECT_EQ(heard->events, expected) << c.name;
+  }
 }
 
 }  // namespace

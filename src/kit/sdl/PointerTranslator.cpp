@@ -9,15 +9,20 @@ void PointerTranslator::deliver(const SDL_Event& event, int windowWidth, int win
     case SDL_MOUSEBUTTONUP: {
       if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) return;
       const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-      if (!down && pressMayBeDropped_)
+      // A dropped press whose button went down and up again between two looks at the display.
+      if (!down && pressDropped_)
         deliverMouse(event.button.which, event.button.x, event.button.y, PointerPhase::Down, fit, stage);
       buttonDown_ = down;
-      releaseMayBeLost_ = pressMayBeDropped_ = false;
+      releaseMayBeLost_ = pressDropped_ = false;
       deliverMouse(event.button.which, event.button.x, event.button.y,
                    down ? PointerPhase::Down : PointerPhase::Up, fit, stage);
       return;
     }
     case SDL_MOUSEMOTION:
+      if (pressDropped_ && event.motion.which != SDL_TOUCH_MOUSEID && leftButtonHeld_() == true) {
+        pressDropped_ = false;
+        deliverMouse(event.motion.which, event.motion.x, event.motion.y, PointerPhase::Down, fit, stage);
+      }
       deliverMouse(event.motion.which, event.motion.x, event.motion.y, PointerPhase::Move, fit, stage);
       return;
     case SDL_FINGERDOWN:
@@ -31,7 +36,7 @@ void PointerTranslator::deliver(const SDL_Event& event, int windowWidth, int win
         fingers_.clear();
         stage.releaseAllPointers();
       } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-        pressMayBeDropped_ = releaseMayBeLost_;
+        pressDropped_ = releaseMayBeLost_ && leftButtonHeld_() == false;
         releaseMayBeLost_ = false;
       }
       return;
