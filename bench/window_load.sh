@@ -21,10 +21,12 @@ server_alive() { kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb is not running" >&2
 until [ "$(wc -l <"$work/display")" -ge 1 ]; do server_alive; sleep 0.01; done
 export DISPLAY=":$(cat "$work/display")"
 
+[ -x "$first_frame" ] || { echo "$first_frame is missing: build the benchmarks first" >&2; exit 1; }
 times=()
 for _ in $(seq "$launches"); do
   server_alive
-  times+=("$("$first_frame" "$exe")")
+  time=$("$first_frame" "$exe") || { echo "the game showed no frame" >&2; exit 1; }
+  times+=("$time")
 done
 echo "exec to the first frame on screen, ms: ${times[*]}"
 echo "median: $(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (launches + 1) / 2 ))p") ms"
