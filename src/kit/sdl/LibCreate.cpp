@@ -114,6 +114,7 @@ class FrameLoop {
       SDL_Event event;
       while (running_ && SDL_PollEvent(&event)) handle(event);
       if (!running_) break;
+      if (fitWhenFramed_) fitOnceFramed();
       const double now = seconds();
       Runtime::get().frame(now);
       session_.renderer->drawFrame(*Runtime::get().stage(), exposed_);
@@ -139,7 +140,6 @@ class FrameLoop {
 
   void handle(const SDL_Event& event) {
     SDL_Window* window = session_.window.get();
-    if (fitWhenFramed_ && event.type == SDL_WINDOWEVENT) fitOnceFramed();
     if (event.type == SDL_QUIT) {
       running_ = false;  // also how SDL reports SIGINT and SIGTERM
     } else if (event.type == SDL_KEYDOWN) {
