@@ -1,5 +1,7 @@
 #include "kit/Runtime.h"
 
+#include <utility>
+
 #include "kit/AudioBackend.h"
 #include "kit/Log.h"
 #include "kit/Multitouch.h"
@@ -32,6 +34,7 @@ void Runtime::end() {
   frameHandlers_.clear();
   releaseHooks_.clear();
   audio_.reset();
+  audioOpener_ = nullptr;
   linkOpener_ = nullptr;
   logRecorder_ = nullptr;
   now_ = 0;
@@ -64,6 +67,7 @@ void Runtime::addFrameHandler(std::function<void(double)> handler) {
 }
 
 AudioBackend& Runtime::audio() {
+  if (!audio_ && audioOpener_) audio_ = std::exchange(audioOpener_, nullptr)();
   if (!audio_) audio_ = makeSilentAudio();
   return *audio_;
 }

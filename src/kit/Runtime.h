@@ -45,8 +45,13 @@ class Runtime {
   void markChanged() { ++changeCount_; }
   std::uint64_t changeCount() const { return changeCount_; }
 
+  // The sound backend: the one set, else the one the opener gives on first use, else a silent one.
   AudioBackend& audio();
   void setAudio(std::unique_ptr<AudioBackend> audio);
+  // Opens the sound backend when it is first used, so that a device slow to open costs the start nothing.
+  void setAudioOpener(std::function<std::unique_ptr<AudioBackend>()> opener) {
+    audioOpener_ = std::move(opener);
+  }
   void setLinkOpener(std::function<bool(const std::string& url)> opener) { linkOpener_ = std::move(opener); }
   bool openLink(const std::string& url);
   // Receives every log line as written to the system log, for recording; null for none.
@@ -73,6 +78,7 @@ class Runtime {
   std::vector<std::shared_ptr<std::function<void(double)>>> frameHandlers_;
   std::uint64_t changeCount_ = 0;
   std::unique_ptr<AudioBackend> audio_;
+  std::function<std::unique_ptr<AudioBackend>()> audioOpener_;
   std::function<bool(const std::string&)> linkOpener_;
   std::function<void(const std::string&)> logRecorder_;
   int collections_ = 0;

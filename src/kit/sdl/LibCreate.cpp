@@ -119,6 +119,11 @@ class FrameLoop {
       Runtime::get().frame(now);
       session_.renderer->drawFrame(*Runtime::get().stage(), exposed_);
       exposed_ = false;
+      // The sound device opens once the first frame shows, unless a sound was made before.
+      if (!audioOpened_) {
+        Runtime::get().audio();
+        audioOpened_ = true;
+      }
       // A late frame starts the schedule again rather than running frames back to back to catch up.
       next = std::max(next + interval_, now);
       waitUntil(next);
@@ -171,6 +176,7 @@ class FrameLoop {
   bool fitWhenFramed_;
   bool running_ = true;
   bool exposed_ = false;
+  bool audioOpened_ = false;
   sdl::PointerTranslator pointers_;
 };
 
@@ -206,7 +212,7 @@ void Lib::create(std::function<void()> onLoaded, int width, int height, double f
   runtime.begin(stageWidth, stageHeight, sdl::hasTouchScreen());
   runtime.stage()->setFrameRate(frameRate);
   runtime.stage()->setColor(color);
-  if (auto audio = sdl::openMixerAudio()) runtime.setAudio(std::move(audio));
+  runtime.setAudioOpener(sdl::openMixerAudio);
   runtime.setLinkOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
   FrameRenderer* frames = session.renderer.get();
   runtime.addReleaseHook([frames] { frames->releaseDisposed(); });
