@@ -74,7 +74,7 @@ BitmapData::BitmapData(int width, int height, std::shared_ptr<const std::vector<
                        std::uint64_t contentId)
     : width_(width),
       height_(height),
-      sharesPixels_(true),
+      filePixels_(true),
       contentId_(contentId),
       pixels_(std::move(shared)) {}
 
@@ -99,7 +99,7 @@ std::shared_ptr<BitmapData> BitmapData::load(const std::string& fileName) {
   }
   if (key) {
     std::erase_if(files, [](const auto& item) { return item.second.pixels.expired(); });
-    decoded->sharesPixels_ = true;
+    decoded->filePixels_ = true;
     files[*key] = Decoded{decoded->width_, decoded->height_, decoded->contentId_, decoded->pixels_};
   }
   return decoded;
@@ -111,11 +111,11 @@ const std::vector<std::uint32_t>& BitmapData::pixels() const {
 }
 
 std::vector<std::uint32_t>& BitmapData::ownPixels() {
-  if (sharesPixels_) {
+  if (filePixels_ || pixels_.use_count() > 1) {
     pixels_ = std::make_shared<const std::vector<std::uint32_t>>(*pixels_);
-    sharesPixels_ = false;
+    filePixels_ = false;
   }
-  // Private pixels: this picture made them and holds the only strong reference a writer can reach.
+  // Private pixels: this picture holds the only strong reference, and no file's record names them.
   return const_cast<std::vector<std::uint32_t>&>(*pixels_);
 }
 

@@ -8,7 +8,8 @@
 namespace kit {
 
 // A picture's pixels in memory, 32-bit ARGB (alpha in the top byte), not premultiplied. Pictures decoded from
-// the same file share one copy of the pixels until one of them changes its own (copy on write).
+// the same file, and copies of a picture, share one copy of the pixels until one of them changes its own
+// (copy on write).
 class BitmapData {
  public:
   BitmapData(int width, int height, bool transparent = true, std::uint32_t fillColor = 0xFFFFFFFF);
@@ -49,8 +50,9 @@ class BitmapData {
   int height_;
   bool transparent_ = true;
   bool disposed_ = false;
-  // Shared pixels are never written in place: the first change takes a private copy.
-  bool sharesPixels_ = false;
+  // A decoded file's pixels, which `load` may still hand to a new picture. These, and pixels another picture
+  // holds, are never written in place: the first change takes a private copy.
+  bool filePixels_ = false;
   std::uint64_t version_ = 0;
   std::uint64_t contentId_;
   std::shared_ptr<const std::vector<std::uint32_t>> pixels_;

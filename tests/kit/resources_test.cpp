@@ -84,6 +84,28 @@ TEST_F(Resources, PixelsReadAsArgbAndNothingOutsideOrAfterDispose) {
   EXPECT_EQ(picture.width(), 4) << "the size outlives the pixels";
 }
 
+// Whichever of a picture and its copy is written, only the writer's pixels change and only its content id,
+// which tells drawing caches what to refresh.
+TEST_F(Resources, APictureAndItsCopyWriteOnlyTheirOwnPixels) {
+  for (const bool writeTheCopy : {true, false}) {
+    SCOPED_TRACE(writeTheCopy ? "the copy written" : "the original written");
+    kit::BitmapData original(2, 1, true, 0xFF0000FF);
+    original.setPixel32(1, 0, 0xFF00FF00);  // pixels of its own, not as made
+    kit::BitmapData copy = original;
+    EXPECT_EQ(copy.contentId(), original.contentId());
+    kit::BitmapData& written = writeTheCopy ? copy : original;
+    const kit::BitmapData& other = writeTheCopy ? original : copy;
+    const std::uint64_t before = other.contentId();
+    written.setPixel32(0, 0, 0xFFFF0000);
+    EXPECT_EQ(written.getPixel32(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(other.getPixel32(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(other.getPixel32(1, 0), 0xFF00FF00u);
+    EXPECT_EQ(other.contentId(), before);
+    EXPECT_NE(written.contentId(), before);
+    EXPECT_NE(written.sharedPixels(), other.sharedPixels());
+  }
+}
+
 TEST_F(Resources, PixelsThatDoNotFillThePictureAreRefusedForABlankOneAndOneLine) {
   struct Case {
     int width, height;
