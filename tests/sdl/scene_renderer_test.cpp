@@ -70,6 +70,30 @@ TEST(SceneRenderer, PictureTurnedAboutItsCentreLandsWhereItsMatrixSays) {
   EXPECT_GT(compared, 10000);
 }
 
+// The turned-picture cache turns with a single scale: a turn with unequal scales must still cover the area
+// its matrix gives (40 x 20 at 3 x 1 is 2400 pixels), upright or turned.
+TEST(SceneRenderer, PictureScaledUnequallyCoversItsScaledAreaAtAnyTurn) {
+  for (const double degrees : {0.0, 30.0, 90.0, 200.0}) {
+    SCOPED_TRACE(degrees);
+    kit::HeadlessStage headless(200, 200);
+    auto holder = std::make_shared<kit::Sprite>();
+    auto bitmap = std::make_shared<kit::Bitmap>(solid(40, 20, 0xFF000000));
+    bitmap->setScaleX(3);
+    bitmap->setX(-60);
+    bitmap->setY(-10);
+    holder->addChild(bitmap);
+    holder->setX(100);
+    holder->setY(100);
+    holder->setRotation(degrees);
+    headless.stage()->addChild(holder);
+    auto frame = headless.renderFrame();
+    int covered = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) covered += frame->getPixel32(x, y) != kWhite;
+    EXPECT_NEAR(covered, 2400, 2400 * 0.06);  // edge pixels go either way
+  }
+}
+
 struct AlphaCase {
   const char* name;
   std::uint32_t pixel;

@@ -28,11 +28,13 @@ struct Window {
   kit::sdl::WindowRenderer renderer;
 };
 
-class WindowDamage : public testing::TestWithParam<std::pair<int, int>> {
+class WithVideo : public testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
   void TearDown() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
+
+class WindowDamage : public WithVideo, public testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(WindowDamage, ChangedAreasDrawnAloneShowTheFullRedrawsFrame) {
   const auto [width, height] = GetParam();
@@ -60,6 +62,19 @@ TEST_P(WindowDamage, ChangedAreasDrawnAloneShowTheFullRedrawsFrame) {
       for (int x = 0; x < width; ++x)
         ASSERT_EQ(damaged.rgb(x, y), whole.rgb(x, y)) << "at " << x << "," << y << " after step " << step;
   }
+}
+
+// A narrower stage in a window of the same size has wider margins, where the old stage showed.
+TEST_F(WithVideo, NewStageSizeInAWindowOfTheSameSizeRedrawsTheMargins) {
+  kit::HeadlessStage headless;
+  headless.stage()->setColor(0xFF0000);
+  Window window(1024, 768);
+  ASSERT_TRUE(window.renderer.drawFrame(*headless.stage(), false));
+  ASSERT_EQ(window.rgb(10, 384), 0xFF0000u);
+  headless.stage()->setSize(512, 768);
+  ASSERT_TRUE(window.renderer.drawFrame(*headless.stage(), false));
+  for (const int x : {0, 10, 255, 768, 1023}) EXPECT_EQ(window.rgb(x, 384), kit::sdl::kMarginColor) << x;
+  EXPECT_EQ(window.rgb(512, 384), 0xFF0000u);
 }
 
 INSTANTIATE_TEST_SUITE_P(OneToOneAndScaled, WindowDamage,

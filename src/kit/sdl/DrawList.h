@@ -15,10 +15,11 @@ namespace kit::sdl {
 // stage pixels it may touch. Two frames' lists, compared, tell where the picture on screen changed.
 struct DrawItem {
   enum class Kind : std::uint8_t {
-    Copy,       // an upright picture at its natural size, copied as it is
-    Turned,     // a picture turned or scaled, copied from a texture made once
-    Triangles,  // a skewed or mirrored picture, drawn as two textured triangles
-    Fill,       // a filled rectangle, axis-aligned or not
+    Copy,              // an upright picture at its natural size, copied as it is
+    Turned,            // a picture turned or scaled, copied from a texture made once
+    TurnedByRenderer,  // a picture turned or scaled by the renderer from its upright texture
+    Triangles,         // a skewed or mirrored picture, drawn as two textured triangles
+    Fill,              // a filled rectangle, axis-aligned or not
   };
 
   // Identity across frames: the object and which of its parts.

@@ -37,6 +37,23 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
          inner.y + inner.h <= outer.y + outer.h;
 }
 
+// A matrix as a scale along the picture's own axes, then a turn about its origin.
+struct ScaledTurn {
+  double degrees = 0;
+  double scaleX = 1;
+  double scaleY = 1;
+  // False for a skew or a mirror, which no scale and turn give.
+  bool exists = false;
+};
+
+ScaledTurn scaledTurn(const Matrix& m) {
+  const double scaleX = std::hypot(m.a, m.b);
+  const double angle = std::atan2(m.b, m.a);
+  const double scaleY = m.d * std::cos(angle) - m.c * std::sin(angle);
+  const bool square = std::abs(m.a * m.c + m.b * m.d) < kTiny * scaleX * scaleX + kTiny;
+  return {angle * kDegrees, scaleX, scaleY, square && scaleY > 0};
+}
+
 bool axisAligned(const Matrix& m) {
   return std::abs(m.b) < kTiny && std::abs(m.c) < kTiny && m.a > 0 && m.d > 0;
 }
@@ -79,9 +96,12 @@ bool SceneRenderer::drawIfChanged(Stage& stage, int targetWidth, int targetHeigh
   drawnScale_ = scale_;
   std::swap(drawn_, items_);
   if (damage_.empty()) return false;
+  // A whole stage is bounded by the caller's clip, if any: a clip set here would be in stage pixels, which
+  // SDL rounds down under a scale, losing the last row or column.
+  const bool wholeStage = SDL_RectEquals(&damage_.front(), &stageRect_);
   for (const SDL_Rect& area : damage_) {
     area_ = area;
-    SDL_RenderSetClipRect(renderer_, &area);
+    if (!wholeStage) SDL_RenderSetClipRect(renderer_, &area);
     // Whatever lies beneath the topmost item that covers the whole area is never seen.
     auto first = drawn_.end();
     for (auto item = drawn_.begin(); item != drawn_.end(); ++item)
@@ -94,7 +114,7 @@ bool SceneRenderer::drawIfChanged(Stage& stage, int targetWidth, int targetHeigh
     for (auto item = first; item != drawn_.end(); ++item)
       if (SDL_HasIntersection(&item->bounds, &area)) drawItem(*item);
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (!wholeStage) SDL_RenderSetClipRect(renderer_, nullptr);
   if (direct_) SDL_SetClipRect(target_, nullptr);
   // Pictures destroyed since the last frame no longer need their textures.
   releaseDisposed();
@@ -157,24 +177,28 @@ void SceneRenderer::collectPicture(const Bitmap& bitmap, const Matrix& toStage, 
     return add(std::move(item));
   }
 
-  // The matrix as a scale along the picture's own axes, then a turn: anything else (skew, mirror) is drawn
-  // as triangles.
-  const double scaleX = std::hypot(toStage.a, toStage.b);
-  const double angle = std::atan2(toStage.b, toStage.a);
-  const double scaleY = toStage.d * std::cos(angle) - toStage.c * std::sin(angle);
-  const bool square =
-      std::abs(toStage.a * toStage.c + toStage.b * toStage.d) < kTiny * scaleX * scaleX + kTiny;
-  if (!square || scaleY <= 0) {
+  // A scale and a turn are drawn by a GPU from the upright texture; anything else (skew, mirror) as
+  // triangles.
+  const ScaledTurn turn = scaledTurn(toStage);
+  if (turn.exists && turnOnRenderer_) {
+    item.kind = DrawItem::Kind::TurnedByRenderer;
+    item.bounds = outward(toStage.transformRect({0, 0, w, h}), 1);
+    return add(std::move(item));
+  }
+  // Made at the target's scale so that a stage shown larger stays sharp. The turning takes one scale for
+  // both axes once it turns, so a picture turned with unequal scales is drawn as triangles too.
+  item.turn = Turn::quantised(turn.degrees, turn.scaleX * scale_, turn.scaleY * scale_, bitmap.smoothing());
+  const bool turnedUnequally = item.turn.degrees != 0 && item.turn.scaleX != item.turn.scaleY;
+  if (!turn.exists || turnedUnequally) {
     item.kind = DrawItem::Kind::Triangles;
     item.bounds = outward(toStage.transformRect({0, 0, w, h}), 1);
     return add(std::move(item));
   }
 
-  // Made at the target's scale so that a stage shown larger stays sharp; placed by where the picture's
-  // centre lands, as the turn keeps the centre in the middle of the turned picture.
+  // Placed by where the picture's centre lands, as the turn keeps the centre in the middle of the turned
+  // picture. Every picture on the stage is turned here, inside the damage or not, as its turned size gives
+  // its bounds; what lies wholly off the stage is not (the estimate's margin covers rounding in the size).
   item.kind = DrawItem::Kind::Turned;
-  item.turn = Turn::quantised(angle * kDegrees, scaleX * scale_, scaleY * scale_, bitmap.smoothing());
-  // Nothing is turned for what lies wholly off the stage; the estimate's margin covers rounding in the size.
   const Point centre = toStage.transformPoint({w / 2, h / 2});
   const SDL_Rect estimate = outward(toStage.transformRect({0, 0, w, h}), 4);
   if (!SDL_HasIntersection(&stageRect_, &estimate)) return;
@@ -248,6 +272,22 @@ void SceneRenderer::drawWithRenderer(const DrawItem& item) {
       SDL_SetTextureAlphaMod(texture, item.alpha);
       const SDL_FRect where{item.left / scale_, item.top / scale_, w / scale_, h / scale_};
       SDL_RenderCopyF(renderer_, texture, nullptr, &where);
+      return;
+    }
+    case DrawItem::Kind::TurnedByRenderer: {
+      const auto [texture, opaque] = textures_.texture(*item.picture);
+      if (!texture) return;
+      SDL_SetTextureAlphaMod(texture, item.alpha);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(texture, item.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+      // SDL scales the rectangle, then turns it about its centre: where the picture's centre lands.
+      const ScaledTurn turn = scaledTurn(item.toStage);
+      const double w = item.picture->width(), h = item.picture->height();
+      const Point centre = item.toStage.transformPoint({w / 2, h / 2});
+      const double shownWidth = w * turn.scaleX, shownHeight = h * turn.scaleY;
+      const SDL_FRect where{float(centre.x - shownWidth / 2), float(centre.y - shownHeight / 2),
+                            float(shownWidth), float(shownHeight)};
+      SDL_RenderCopyExF(renderer_, texture, nullptr, &where, turn.degrees, nullptr, SDL_FLIP_NONE);
       return;
     }
     case DrawItem::Kind::Triangles: {

@@ -19,9 +19,11 @@ namespace kit::sdl {
 
 // Draws a stage with an SDL renderer, whatever it draws into, in stage pixels (a scale and viewport set on
 // the renderer place the stage on the target). Upright pictures are copied as they are; turned or scaled ones
-// from a texture made once per angle and scale; filled rectangles are filled. Draws only when the scene or
-// the size changed, and then, on a target that keeps its pixels between frames, only the areas that changed:
-// the result is the same as a full redraw.
+// are turned by the renderer from the upright texture when it is a GPU's, else copied from a picture turned
+// once per angle and scale; skewed and mirrored ones are drawn as triangles; filled rectangles are filled.
+// Draws only when the scene or the size changed, and then, on a target that keeps its pixels between frames,
+// only the areas that changed: the result is the same as a full redraw. A redraw of the whole stage sets no
+// clip of its own, so that a clip set by the caller (in output pixels) bounds it.
 class SceneRenderer {
  public:
   static constexpr std::size_t kTurnedTexturesCap = 32u << 20;
@@ -35,6 +37,9 @@ class SceneRenderer {
   // For a target whose pixels are lost after each present (a GPU window's back buffer): every frame drawn is
   // drawn whole.
   void setRedrawEveryFrame(bool v) { redrawEveryFrame_ = v; }
+  // For a renderer that turns and scales pictures well and fast (a GPU's): they are drawn from their upright
+  // textures, and no turned picture is made.
+  void setTurnOnRenderer(bool v) { turnOnRenderer_ = v; }
   // The stage rectangles the last frame drawn changed; the whole stage after a full redraw.
   const std::vector<SDL_Rect>& damage() const { return damage_; }
   // Drops the textures of disposed and destroyed pictures.
@@ -61,6 +66,7 @@ class SceneRenderer {
   TextureCache textures_;
   TurnedTextures turned_;
   bool redrawEveryFrame_ = false;
+  bool turnOnRenderer_ = false;
   std::optional<std::uint64_t> drawnChange_;
   int drawnWidth_ = 0;
   int drawnHeight_ = 0;

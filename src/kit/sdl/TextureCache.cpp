@@ -4,16 +4,22 @@
 #include <cstring>
 
 #include "kit/Log.h"
+#include "kit/sdl/EdgeColours.h"
 
 namespace kit::sdl {
 
 namespace {
 
-TexturePtr upload(SDL_Renderer* renderer, const BitmapData& picture) {
+// A picture with see-through pixels is uploaded with its edge colours spread into them, as a texture may be
+// filtered when scaled or turned.
+TexturePtr upload(SDL_Renderer* renderer, const BitmapData& picture, bool opaque) {
+  const std::vector<std::uint32_t> spread =
+      opaque ? std::vector<std::uint32_t>{}
+             : withEdgeColoursSpread(picture.pixels(), picture.width(), picture.height());
+  const std::uint32_t* pixels = opaque ? picture.pixels().data() : spread.data();
   TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        picture.width(), picture.height()));
-  if (!texture ||
-      SDL_UpdateTexture(texture.get(), nullptr, picture.pixels().data(), picture.width() * 4) != 0) {
+  if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels, picture.width() * 4) != 0) {
     Log::info("TextureCache", __LINE__, std::string("cannot upload a picture: ") + SDL_GetError());
     return nullptr;
   }
@@ -46,7 +52,8 @@ TextureCache::Texture TextureCache::texture(const BitmapData& picture) {
   Entry* entry = this->entry(picture);
   if (!entry) return {};
   if (!entry->uploaded) {
-    entry->texture = upload(renderer_, picture);
+    entry->texture = upload(renderer_, picture, entry->opaque);
+    ++uploads_;
     entry->uploaded = true;
   }
   return {entry->texture.get(), entry->opaque};

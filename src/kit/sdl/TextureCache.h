@@ -35,6 +35,8 @@ class TextureCache {
   // Drops the textures of pixels that no picture holds any more.
   void release();
   std::size_t size() const { return entries_.size(); }
+  // Textures made or remade since the cache was made.
+  std::uint64_t uploads() const { return uploads_; }
 
  private:
   struct Entry {
@@ -53,6 +55,7 @@ class TextureCache {
   SDL_Renderer* renderer_;
   // Keyed by the pixels' address; the weak reference tells live pixels from new ones at a reused address.
   std::unordered_map<const void*, Entry> entries_;
+  std::uint64_t uploads_ = 0;
 };
 
 }  // namespace kit::sdl

@@ -3,40 +3,29 @@
 #include <memory>
 
 #include "kit/Backend.h"
-#include "kit/sdl/SceneRenderer.h"
-#include "kit/sdl/StageFit.h"
+#include "kit/sdl/SdlHandles.h"
+#include "kit/sdl/WindowMargins.h"
 
 namespace kit::sdl {
 
 // Draws the stage into a window and shows each frame drawn. The stage keeps its own size whatever the window
 // does: it is shown scaled to fit the window, its aspect kept and centred, with plain dark margins around it.
-// On a GPU each frame is drawn whole at the window's drawable size (its pixels, so pictures stay sharp on
-// dense screens), as a back buffer's pixels are lost after each present. With SDL's software renderer the
-// stage is drawn one-to-one in memory, only where it changed, and just those areas are scaled onto the
-// window's surface and sent to the screen.
+// SDL's software renderer on a window draws through a SoftwarePresenter; any other renderer (a GPU's, or a
+// software renderer on a surface of its own, with no window to present to) through a GpuPresenter.
 class WindowRenderer : public FrameRenderer {
  public:
-  static constexpr std::uint32_t MARGIN_COLOR = 0x202020;
+  static constexpr std::uint32_t MARGIN_COLOR = kMarginColor;
 
   explicit WindowRenderer(RendererPtr renderer);
 
-  bool drawFrame(Stage& stage, bool force) override;
+  bool drawFrame(Stage& stage, bool force) override { return presenter_->drawFrame(stage, force); }
   std::shared_ptr<BitmapData> readPixels() override { return nullptr; }
-  void releaseDisposed() override { scene_->releaseDisposed(); }
+  void releaseDisposed() override { presenter_->releaseDisposed(); }
 
  private:
-  bool drawOnGpu(Stage& stage, bool force);
-  bool drawInMemory(Stage& stage, bool force);
-  void openStageSurface(int width, int height);
-
+  // The presenter goes first: its textures belong to the renderer.
   RendererPtr renderer_;
-  SDL_Window* window_ = nullptr;
-  // For drawing in memory: the stage's own pixels and a software renderer on them.
-  SurfacePtr stageSurface_;
-  RendererPtr stageRenderer_;
-  std::unique_ptr<SceneRenderer> scene_;
-  int drawnWidth_ = 0;
-  int drawnHeight_ = 0;
+  std::unique_ptr<FrameRenderer> presenter_;
 };
 
 }  // namespace kit::sdl

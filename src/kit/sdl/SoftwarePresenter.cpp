@@ -1,0 +1,71 @@
+#include "kit/sdl/SoftwarePresenter.h"
+
+#include <vector>
+
+#include "kit/sdl/StageScaler.h"
+#include "kit/sdl/WindowMargins.h"
+
+namespace kit::sdl {
+
+namespace {
+
+// The pixel layouts the scaler writes: 0xXXRRGGBB in one 32-bit value.
+bool scalerWrites(const SDL_Surface& surface) {
+  return surface.format->format == SDL_PIXELFORMAT_RGB888 ||
+         surface.format->format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+}  // namespace
+
+SoftwarePresenter::SoftwarePresenter(SDL_Window* window) : window_(window) {
+  canvas_.open(1, 1);
+}
+
+bool SoftwarePresenter::drawFrame(Stage& stage, bool force) {
+  SDL_Surface* output = SDL_GetWindowSurface(window_);
+  if (!output) return false;
+  // A stage of a new size may leave margins where the old stage showed: the window is drawn whole.
+  const bool newStage = stage.stageWidth() != stageWidth_ || stage.stageHeight() != stageHeight_;
+  if (newStage) {
+    canvas_.open(stage.stageWidth(), stage.stageHeight());
+    stageWidth_ = stage.stageWidth();
+    stageHeight_ = stage.stageHeight();
+  }
+  SDL_Surface& stageSurface = canvas_.surface();
+  const bool whole = force || newStage || output->w != drawnWidth_ || output->h != drawnHeight_;
+  if (!canvas_.scene().drawIfChanged(stage, stage.stageWidth(), stage.stageHeight(), whole)) return false;
+  SDL_RenderFlush(canvas_.renderer());
+  drawnWidth_ = output->w;
+  drawnHeight_ = output->h;
+
+  const StageFit fit = StageFit::of(stage.stageWidth(), stage.stageHeight(), output->w, output->h);
+  std::vector<SDL_Rect> shownAreas;
+  if (whole) {
+    shownAreas = margins(output->w, output->h, fit);
+    const Uint32 dark = SDL_MapRGB(output->format, (kMarginColor >> 16) & 0xFF, (kMarginColor >> 8) & 0xFF,
+                                   kMarginColor & 0xFF);
+    for (const SDL_Rect& margin : shownAreas) SDL_FillRect(output, &margin, dark);
+  }
+  for (const SDL_Rect& area : canvas_.scene().damage()) {
+    SDL_Rect shown = StageScaler::outputArea(fit, area);
+    if (fit.scale == 1) {
+      SDL_Rect from = area;
+      shown = {fit.x + area.x, fit.y + area.y, area.w, area.h};
+      SDL_BlitSurface(&stageSurface, &from, output, &shown);
+    } else if (scalerWrites(*output)) {
+      StageScaler::draw(stageSurface, *output, fit, shown);
+    } else {
+      SDL_Rect all{fit.x, fit.y, fit.width, fit.height};
+      SDL_BlitScaled(&stageSurface, nullptr, output, &all);
+      shown = all;
+    }
+    shownAreas.push_back(shown);
+  }
+  if (whole)
+    SDL_UpdateWindowSurface(window_);
+  else
+    SDL_UpdateWindowSurfaceRects(window_, shownAreas.data(), int(shownAreas.size()));
+  return true;
+}
+
+}  // namespace kit::sdl
