@@ -72,11 +72,7 @@ BitmapData::BitmapData(int width, int height, std::vector<std::uint32_t> argbPix
 
 BitmapData::BitmapData(int width, int height, std::shared_ptr<const std::vector<std::uint32_t>> shared,
                        std::uint64_t contentId)
-    : width_(width),
-      height_(height),
-      filePixels_(true),
-      contentId_(contentId),
-      pixels_(std::move(shared)) {}
+    : width_(width), height_(height), filePixels_(true), contentId_(contentId), pixels_(std::move(shared)) {}
 
 std::shared_ptr<BitmapData> BitmapData::load(const std::string& fileName) {
   const std::string path = Files::resolve(fileName);
