@@ -9,6 +9,7 @@
 #include "kit/HeadlessStage.h"
 #include "kit/Shape.h"
 #include "kit/Sprite.h"
+#include "kit/sdl/GpuPresenter.h"
 
 namespace {
 
@@ -70,28 +71,40 @@ TEST(SceneRenderer, PictureTurnedAboutItsCentreLandsWhereItsMatrixSays) {
   EXPECT_GT(compared, 10000);
 }
 
-// The turned-picture cache turns with a single scale: a turn with unequal scales must still cover the area
-// its matrix gives (40 x 20 at 3 x 1 is 2400 pixels), upright or turned.
+// The turned-picture cache turns with a single scale, and a GPU scales the picture's rectangle before turning
+// it: a turn with unequal scales must still cover the area its matrix gives (40 x 20 at 3 x 1 is 2400
+// pixels), upright or turned, on either path.
 TEST(SceneRenderer, PictureScaledUnequallyCoversItsScaledAreaAtAnyTurn) {
-  for (const double degrees : {0.0, 30.0, 90.0, 200.0}) {
-    SCOPED_TRACE(degrees);
-    kit::HeadlessStage headless(200, 200);
-    auto holder = std::make_shared<kit::Sprite>();
-    auto bitmap = std::make_shared<kit::Bitmap>(solid(40, 20, 0xFF000000));
-    bitmap->setScaleX(3);
-    bitmap->setX(-60);
-    bitmap->setY(-10);
-    holder->addChild(bitmap);
-    holder->setX(100);
-    holder->setY(100);
-    holder->setRotation(degrees);
-    headless.stage()->addChild(holder);
-    auto frame = headless.renderFrame();
-    int covered = 0;
-    for (int y = 0; y < 200; ++y)
-      for (int x = 0; x < 200; ++x) covered += frame->getPixel32(x, y) != kWhite;
-    EXPECT_NEAR(covered, 2400, 2400 * 0.06);  // edge pixels go either way
-  }
+  for (const bool gpu : {false, true})
+    for (const double degrees : {0.0, 30.0, 90.0, 200.0}) {
+      SCOPED_TRACE(std::string(gpu ? "GPU path, " : "memory, ") + std::to_string(degrees));
+      kit::HeadlessStage headless(200, 200);
+      auto holder = std::make_shared<kit::Sprite>();
+      auto bitmap = std::make_shared<kit::Bitmap>(solid(40, 20, 0xFF000000));
+      bitmap->setScaleX(3);
+      bitmap->setX(-60);
+      bitmap->setY(-10);
+      holder->addChild(bitmap);
+      holder->setX(100);
+      holder->setY(100);
+      holder->setRotation(degrees);
+      headless.stage()->addChild(holder);
+      std::shared_ptr<kit::BitmapData> frame = headless.renderFrame();
+      if (gpu) {
+        kit::sdl::SurfacePtr surface(
+            SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888));
+        kit::sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+        kit::sdl::GpuPresenter(renderer.get()).drawFrame(*headless.stage(), false);
+        frame = std::make_shared<kit::BitmapData>(
+            200, 200,
+            std::vector<std::uint32_t>(static_cast<const std::uint32_t*>(surface->pixels),
+                                       static_cast<const std::uint32_t*>(surface->pixels) + 200 * 200));
+      }
+      int covered = 0;
+      for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) covered += frame->getPixel32(x, y) != kWhite;
+      EXPECT_NEAR(covered, 2400, 2400 * 0.06);  // edge pixels go either way
+    }
 }
 
 struct AlphaCase {
