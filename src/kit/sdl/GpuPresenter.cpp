@@ -13,6 +13,7 @@ namespace {
 // The smallest scale that takes `stagePixels` to at least `shownPixels` in SDL's float arithmetic, so that a
 // renderer which cuts coordinates down to whole pixels still reaches the shown stage's last row and column.
 float scaleReaching(int shownPixels, int stagePixels) {
+  if (stagePixels <= 0) return 1;  // an empty stage shows nothing
   const double exact = double(shownPixels) / stagePixels;
   float scale = float(exact);
   if (double(scale) < exact) scale = std::nextafter(scale, std::numeric_limits<float>::infinity());
