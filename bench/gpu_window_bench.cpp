@@ -81,9 +81,12 @@ struct WindowBoard {
   kit::sdl::WindowPtr window;
   std::unique_ptr<kit::sdl::WindowRenderer> renderer;
   std::string failure;
+  bool videoStarted = false;
 
   WindowBoard(int width, int height, int turned) {
     kit::Files::setRoot(QUILLFEN_SOURCE_DIR);
+    failure = openWindow(width, height);
+    if (!failure.empty()) return;
     std::srand(1);
     game = kit::make<Game>();
     kit::Lib::current()->addChild(game);
@@ -97,30 +100,31 @@ struct WindowBoard {
       const kit::Point at{140.0 + (i * 97) % 760, 200.0 + (i * 53) % 330};
       game->createDraggableObject(at, picture->config, picture->index, picture->rotationAmount)->putDown(at);
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      failure = std::string("no video: ") + SDL_GetError();
-      return;
-    }
+  }
+  ~WindowBoard() {
+    renderer.reset();
+    window.reset();
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    kit::Files::setRoot("");
+  }
+
+  // Why the window cannot be drawn as on a GPU; empty when it can.
+  std::string openWindow(int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no video: ") + SDL_GetError();
+    videoStarted = true;
     // The drawing's cost, not the wait for the screen's refresh.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     window.reset(SDL_CreateWindow("bench", 0, 0, width, height, SDL_WINDOW_SHOWN));
     kit::sdl::RendererPtr chosen = window ? kit::sdl::openRenderer(window.get(), true) : nullptr;
     SDL_RendererInfo info{};
-    if (!chosen || SDL_GetRendererInfo(chosen.get(), &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) {
-      failure = "no GPU renderer for a window (run under X with SDL_RENDER_DRIVER=opengl)";
-      return;
-    }
+    if (!chosen || SDL_GetRendererInfo(chosen.get(), &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE))
+      return "no GPU renderer for a window (run under X with SDL_RENDER_DRIVER=opengl)";
     renderer = std::make_unique<kit::sdl::WindowRenderer>(std::move(chosen));
     int shownWidth = 0, shownHeight = 0;
     SDL_GetWindowSize(window.get(), &shownWidth, &shownHeight);
     if (shownWidth != width || shownHeight != height)
-      failure = "the window opened at " + std::to_string(shownWidth) + "x" + std::to_string(shownHeight);
-  }
-  ~WindowBoard() {
-    renderer.reset();
-    window.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    kit::Files::setRoot("");
+      return "the window opened at " + std::to_string(shownWidth) + "x" + std::to_string(shownHeight);
+    return "";
   }
 
   kit::Stage& stage() { return *headless.stage(); }
