@@ -24,7 +24,6 @@ std::shared_ptr<kit::Stage> rootStage() {
 
 Game::Game() {
   addEventListener(kit::Event::ADDED_TO_STAGE, this, &Game::onAdded);
-  addEventListener(kit::Event::REMOVED_FROM_STAGE, this, &Game::onRemoved);
 }
 
 void Game::main() {
@@ -32,10 +31,13 @@ void Game::main() {
 }
 
 void Game::onAdded(kit::Event& /*event*/) {
+  // The kit's stage notices alternate, so each arrival registers the one departure listener anew.
+  addEventListener(kit::Event::REMOVED_FROM_STAGE, this, &Game::onRemoved);
   initialize();
 }
 
 void Game::onRemoved(kit::Event& /*event*/) {
+  removeEventListener(kit::Event::REMOVED_FROM_STAGE, this, &Game::onRemoved);
   letGoOfEveryPointer();
   stopListeningToStage();
 }

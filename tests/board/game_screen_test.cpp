@@ -67,7 +67,12 @@ TEST(GameScreen, ABoardNeverOnTheStageRegistersOnlyItsArrival) {
   const auto game = kit::make<Game>();
   EXPECT_EQ(game->numChildren(), 0);
   EXPECT_TRUE(game->hasEventListener("addedToStage"));
-  EXPECT_FALSE(headless.stage()->hasEventListener("mouseMove"));
+  for (const char* type :
+       {"removedFromStage", "mouseDown", "mouseMove", "mouseUp", "touchBegin", "touchMove", "touchEnd",
+        "resize", "onObjectDown", "correctAnswer", "placedObject", "endGame"}) {
+    EXPECT_FALSE(game->hasEventListener(type)) << type;
+    EXPECT_FALSE(headless.stage()->hasEventListener(type)) << type;
+  }
 }
 
 // The board is taken off and put back for every game: the new build must not stack on the old one.
@@ -93,6 +98,9 @@ TEST(GameScreen, ANewBuildReplacesTheEarlierOneWithoutPilingUp) {
   stage->removeEventListener("mouseUp", game.get(), &Game::onUp);
   EXPECT_FALSE(stage->hasEventListener("mouseMove"));
   EXPECT_FALSE(stage->hasEventListener("mouseUp"));
+  // And one departure listener on the board.
+  game->removeEventListener("removedFromStage", game.get(), &Game::onRemoved);
+  EXPECT_FALSE(game->hasEventListener("removedFromStage"));
 }
 
 }  // namespace
