@@ -2,6 +2,7 @@
 
 #include "board/PicturePath.h"
 #include "kit/Memory.h"
+#include "kit/OpaqueBounds.h"
 #include "shell/Assets.h"
 #include "shell/Custom_Event.h"
 
@@ -25,6 +26,12 @@ DraggableObject::DraggableObject(const std::string& dir, ContentEntryPtr config,
   objectOn->setY(-(objectOn->height() * 0.5));
   container->setRotation(rotationAmount);
   addChild(container);
+  if (objectOn->bmp && objectOn->bmp->bitmapData()) {
+    kit::Matrix toPiece = objectOn->bmp->matrix();
+    toPiece.concat(objectOn->matrix());
+    toPiece.concat(container->matrix());
+    opaqueBounds_ = kit::opaqueBounds(*objectOn->bmp->bitmapData(), toPiece);
+  }
 }
 
 void DraggableObject::pickUp(const kit::Point& point, bool centre) {

@@ -5,6 +5,7 @@
 
 #include "board/GenericObject.h"
 #include "kit/Point.h"
+#include "kit/Rectangle.h"
 #include "kit/Sound.h"
 #include "kit/Sprite.h"
 
@@ -36,6 +37,13 @@ class DraggableObject : public GenericObject {
   // Plays the put-down sound, clears the offsets and, when upright, sends "correctAnswer"; clears
   // `pickedUp` last, even when a listener took the piece away.
   virtual void putDown(const kit::Point& point);
+
+  // The bounds of the picture's showing pixels at the piece's turn, in the piece's own space; empty when the
+  // picture has none. Measured once, when the piece is made.
+  const kit::Rectangle& opaqueBounds() const { return opaqueBounds_; }
+
+ private:
+  kit::Rectangle opaqueBounds_;
 };
 
 }  // namespace quillfen

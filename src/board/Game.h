@@ -90,7 +90,8 @@ class Game : public kit::Sprite {
   void stopListeningToStage();
   // Each held piece stays where it is, without a sound, a placement or a score.
   void letGoOfEveryPointer();
-  // Moves a piece so that its picture's centre lies on the board between the bars, within the stage.
+  // Moves a piece the least distance that brings its picture's showing pixels onto the board between the
+  // bars, within the stage.
   void keepOnBoard(DraggableObject& piece) const;
   // A press by a pointer, from the kit or from a move of a pointer that holds nothing.
   void pressAt(const PointerInfo& pointer);

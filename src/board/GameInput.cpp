@@ -27,6 +27,13 @@ int nearestPixel(double v) {
   return static_cast<int>(std::floor(v + 0.5));
 }
 
+// The least move along one axis that brings [low, high] inside [min, max]; 0 when it already lies there.
+double shiftInto(double low, double high, double min, double max) {
+  if (low < min) return min - low;
+  if (high > max) return max - high;
+  return 0;
+}
+
 }  // namespace
 
 void Game::onObjectDown(Custom_Event& event) {
@@ -131,14 +138,18 @@ void Game::onUp(kit::Event& event) {
 
 void Game::keepOnBoard(DraggableObject& piece) const {
   // A piece let go at an edge or outside the window could otherwise end with none of its pixels on the
-  // board, out of reach for good.
+  // board, out of reach for good, or lie over a bar and take the presses meant for its buttons and pictures.
   const double top = localToGlobal({0, topToolbar->y() + topToolbar->height()}).y;
   const double bottom = localToGlobal({0, bottomToolbar->y()}).y;
   const double right = kit::Lib::current()->stage()->stageWidth();
-  const kit::Point centre = gameObjectsContainer->localToGlobal({piece.x(), piece.y()});
-  const kit::Point kept(std::clamp(centre.x, 0.0, right), std::clamp(centre.y, top, bottom));
-  if (kept.x == centre.x && kept.y == centre.y) return;
-  const kit::Point local = gameObjectsContainer->globalToLocal(kept);
+  // A picture that shows nothing keeps at least its centre on the board.
+  const kit::Rectangle own = piece.opaqueBounds().isEmpty() ? kit::Rectangle() : piece.opaqueBounds();
+  const kit::Rectangle shown = piece.concatenatedMatrix().transformRect(own);
+  const kit::Point shift(shiftInto(shown.left(), shown.right(), 0, right),
+                         shiftInto(shown.top(), shown.bottom(), top, bottom));
+  if (shift.x == 0 && shift.y == 0) return;
+  const kit::Point centre = piece.localToGlobal({0, 0});
+  const kit::Point local = gameObjectsContainer->globalToLocal({centre.x + shift.x, centre.y + shift.y});
   piece.setX(local.x);
   piece.setY(local.y);
 }

@@ -11,6 +11,7 @@
 #include "board/Game.h"
 #include "board/GameObject.h"
 #include "board/GameScroller.h"
+#include "board/ObjectDownInfo.h"
 #include "board/ScrollerObject.h"
 #include "board/ToolBar.h"
 #include "kit/Files.h"
@@ -21,6 +22,7 @@
 #include "shell/AssetTable.h"
 #include "shell/Assets.h"
 #include "shell/ContentEntry.h"
+#include "shell/Custom_Event.h"
 
 namespace quillfen {
 
@@ -102,6 +104,22 @@ class GameBoard {
   // Presses an object's tray picture and returns the piece it gives.
   std::shared_ptr<DraggableObject> takeFromTray(int object, bool upright = true, int finger = 1) {
     down(trayPoint(trayPicture(object, upright)), finger);
+    return held(finger);
+  }
+  // A press on a tray picture as if it showed any object at any turn: the pointer goes down on the empty
+  // board at `press`, and the board makes that piece for it to hold.
+  std::shared_ptr<DraggableObject> holdPiece(const std::string& name, int turn, kit::Point press,
+                                             int finger = 1) {
+    down(press, finger);
+    auto info = std::make_shared<ObjectDownInfo>();
+    info->stageX = press.x;
+    info->stageY = press.y;
+    info->touchPointID = finger;
+    info->config = std::make_shared<const ContentEntry>(ContentEntry{name});
+    info->rotationAmount = turn;
+    const std::shared_ptr<kit::DisplayObject> picture = game->icons.at(0);
+    Custom_Event notice("onObjectDown", makeParams(picture, std::shared_ptr<const ObjectDownInfo>(info)));
+    game->onObjectDown(notice);
     return held(finger);
   }
   // Where a pointer holding `piece` lets go so that the piece's top-left corner lies `dx`, `dy` off the

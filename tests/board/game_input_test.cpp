@@ -91,7 +91,8 @@ TEST_P(GameInputTest, ReleasedHighEnoughThePieceGoesBackToItsOwnTrayPicture) {
     board.up(release);
     if (above == 0) {
       EXPECT_EQ(piece->parent(), board.game->gameObjectsContainer) << "put down on the boundary";
-      EXPECT_EQ(piece->y(), 0) << "its centre pulled down to the bar's lower edge, 119 on the stage";
+      EXPECT_NEAR(piece->localToGlobal({0, piece->opaqueBounds().top()}).y, barBottom, 1e-9)
+          << "its showing pixels pulled down to the bar's lower edge";
       EXPECT_EQ(board.headless.sounds(), std::vector<std::string>{kPutDown});
       EXPECT_TRUE(picture->added);
       board.game->resetGame(*std::make_shared<kit::Event>("mouseDown"));
@@ -158,48 +159,86 @@ TEST_P(GameInputTest, APressThroughATransparentPixelTakesThePieceBeneath) {
   EXPECT_EQ(board.pieces().back(), lower) << "raised to the top";
 }
 
-// Wherever a pointer lets a piece go, even past the window's edge, the piece's picture centre lands on the
-// board between the bars, so the child can take it again; a release well inside stays where it is.
-TEST_P(GameInputTest, APieceLetGoAtOrPastAnEdgeStaysWithinReach) {
+// Wherever a pointer lets a piece go, even past the window's edge, the piece's showing pixels land on the
+// board between the bars, moved the least that does it: flush against the edge they crossed, and where they
+// were let go along the other axis. The orange car's picture lies wholly below its centre, so turned it lies
+// off to one side. A press on a pixel of it then takes it again.
+TEST_P(GameInputTest, APieceLetGoAtOrPastAnEdgeKeepsItsPixelsBetweenTheBars) {
+  enum Lands { AsLetGo, AgainstLeftOrTop, AgainstRightOrBottom };
   struct Case {
+    const char* object;
+    int turn;
     kit::Point release;
-    bool upright;
+    Lands x;
+    Lands y;
   };
-  const std::vector<Case> cases = {{{500, 450}, false}, {{500, 767}, false}, {{500, 1019}, true},
-                                   {{-200, 400}, true}, {{0, 400}, false},   {{1300, 500}, false},
-                                   {{1023, 760}, true}, {{-50, 900}, false}, {{300, 240}, true}};
-  const auto& game = board.game;
+  const std::vector<Case> cases = {
+      {"orangeCar", 0, {500, 450}, AsLetGo, AsLetGo},
+      {"orangeCar", 288, {1500, 450}, AgainstRightOrBottom, AsLetGo},
+      {"orangeCar", 108, {-500, 450}, AgainstLeftOrTop, AsLetGo},
+      {"orangeCar", 288, {1023, 450}, AgainstRightOrBottom, AsLetGo},
+      {"orangeCar", 180, {500, 767}, AsLetGo, AgainstRightOrBottom},
+      {"orangeCar", 0, {500, 1019}, AsLetGo, AgainstRightOrBottom},
+      {"orangeCar", 180, {500, 119}, AsLetGo, AgainstLeftOrTop},
+      {"orangeCar", 0, {500, 119}, AsLetGo, AsLetGo},
+      {"orangeCar", 36, {-50, 900}, AgainstLeftOrTop, AgainstRightOrBottom},
+      {"orangeCar", 144, {1023, 760}, AgainstRightOrBottom, AgainstRightOrBottom},
+      {"lorry", 0, {0, 400}, AgainstLeftOrTop, AsLetGo},
+      {"lorry", 252, {2000, 130}, AgainstRightOrBottom, AgainstLeftOrTop},
+  };
+  GameBoard transport(GetParam(), catalogueList("transport"), "transport");
+  const auto& game = transport.game;
   const double top = game->topToolbar->y() + game->topToolbar->height();
   const double bottom = game->bottomToolbar->y();
+  ASSERT_EQ(top, 119);
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "released at " << c.release.x << ", " << c.release.y
-                                    << (c.upright ? " upright" : " turned"));
-    const auto piece = board.takeFromTray(5, c.upright);
+    SCOPED_TRACE(testing::Message() << c.object << " turned " << c.turn << " released at " << c.release.x
+                                    << ", " << c.release.y);
+    const auto piece = transport.holdPiece(c.object, c.turn, {512, 440});
     ASSERT_NE(piece, nullptr);
     const kit::Point wanted{c.release.x - piece->offsetX, c.release.y - piece->offsetY};
-    board.move(c.release);
-    board.up(c.release);
+    transport.move(c.release);
+    transport.up(c.release);
     ASSERT_EQ(piece->parent(), game->gameObjectsContainer);
-    const kit::Point centre = piece->localToGlobal({0, 0});
-    EXPECT_GE(centre.x, 0);
-    EXPECT_LE(centre.x, 1024);
-    EXPECT_GE(centre.y, top);
-    EXPECT_LE(centre.y, bottom);
-    if (c.release.x == 500 && c.release.y == 450) {
-      EXPECT_EQ(piece->x(), wanted.x);
-      EXPECT_EQ(piece->y(), wanted.y);
+    const kit::Rectangle own = piece->opaqueBounds();
+    const kit::Point topLeft = piece->localToGlobal({own.left(), own.top()});
+    const kit::Point bottomRight = piece->localToGlobal({own.right(), own.bottom()});
+    switch (c.x) {
+      case AsLetGo:
+        EXPECT_EQ(piece->x(), wanted.x);
+        break;
+      case AgainstLeftOrTop:
+        EXPECT_NEAR(topLeft.x, 0, 1e-9);
+        break;
+      case AgainstRightOrBottom:
+        EXPECT_NEAR(bottomRight.x, 1024, 1e-9);
+        break;
     }
+    switch (c.y) {
+      case AsLetGo:
+        EXPECT_EQ(piece->y(), wanted.y);
+        break;
+      case AgainstLeftOrTop:
+        EXPECT_NEAR(topLeft.y, top, 1e-9);
+        break;
+      case AgainstRightOrBottom:
+        EXPECT_NEAR(bottomRight.y, bottom, 1e-9);
+        break;
+    }
+    EXPECT_GE(topLeft.x, -1e-9);
+    EXPECT_GE(topLeft.y, top - 1e-9);
+    EXPECT_LE(bottomRight.x, 1024 + 1e-9);
+    EXPECT_LE(bottomRight.y, bottom + 1e-9);
 
-    // Some pixel of it shows on the stage, and a press there takes it again.
+    // Some pixel of it shows between the bars, and a press there takes it again.
     std::optional<kit::Point> grip;
-    const kit::Rectangle bounds = piece->getBounds(board.headless.stage());
-    for (double y = std::max(bounds.y, 0.0); !grip && y < std::min(bounds.y + bounds.height, 768.0); y += 3)
-      for (double x = std::max(bounds.x, 0.0); !grip && x < std::min(bounds.x + bounds.width, 1024.0); x += 3)
-        if (shows(*piece, {x, y})) grip = kit::Point{x, y};
+    for (double y = std::ceil(top); !grip && y < bottom; y += 3)
+      for (double x = 0; !grip && x < 1024; x += 3)
+        if (piece->hitTestPoint(x, y) && shows(*piece, {x, y})) grip = kit::Point{x, y};
     ASSERT_TRUE(grip.has_value());
-    board.down(*grip);
-    EXPECT_EQ(board.held(), piece);
-    board.up(*grip);
+    transport.down(*grip);
+    EXPECT_EQ(transport.held(), piece);
+    transport.up(*grip);
     game->resetGame(*std::make_shared<kit::Event>("mouseDown"));
   }
 }

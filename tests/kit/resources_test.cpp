@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 
 #include "kit/BitmapData.h"
 #include "kit/ByteArray.h"
@@ -10,6 +11,7 @@
 #include "kit/Lib.h"
 #include "kit/Log.h"
 #include "kit/Multitouch.h"
+#include "kit/OpaqueBounds.h"
 #include "kit/Runtime.h"
 #include "kit/Sound.h"
 #include "kit/System.h"
@@ -104,6 +106,38 @@ TEST_F(Resources, APictureAndItsCopyWriteOnlyTheirOwnPixels) {
     EXPECT_NE(written.contentId(), before);
     EXPECT_NE(written.sharedPixels(), other.sharedPixels());
   }
+}
+
+// Two showing pixels, (1, 1) half transparent and (4, 2) opaque, and a fully transparent one with a colour.
+TEST_F(Resources, OpaqueBoundsHoldTheShowingPixelsAsDrawnThroughAnyMatrix) {
+  kit::BitmapData picture(6, 4, true, 0x00000000);
+  picture.setPixel32(1, 1, 0x80FF0000);
+  picture.setPixel32(4, 2, 0xFF00FF00);
+  picture.setPixel32(5, 0, 0x00FF0000);
+  kit::Matrix moved;
+  moved.translate(10, 20);
+  kit::Matrix quarterTurn;
+  quarterTurn.rotate(std::numbers::pi / 2);
+  // Turned an eighth, the two squares' own corners bound them more tightly than the turned rectangle would.
+  kit::Matrix eighthTurn;
+  eighthTurn.rotate(std::numbers::pi / 4);
+  const double r = std::numbers::sqrt2 / 2;
+  struct Case {
+    kit::Matrix matrix;
+    kit::Rectangle expected;
+  };
+  for (const Case& c : {Case{kit::Matrix(), {1, 1, 4, 2}}, Case{moved, {11, 21, 4, 2}},
+                        Case{quarterTurn, {-3, 1, 2, 4}}, Case{eighthTurn, {-r, 2 * r, 4 * r, 6 * r}}}) {
+    const kit::Rectangle bounds = kit::opaqueBounds(picture, c.matrix);
+    EXPECT_NEAR(bounds.x, c.expected.x, 1e-9);
+    EXPECT_NEAR(bounds.y, c.expected.y, 1e-9);
+    EXPECT_NEAR(bounds.width, c.expected.width, 1e-9);
+    EXPECT_NEAR(bounds.height, c.expected.height, 1e-9);
+  }
+
+  EXPECT_TRUE(kit::opaqueBounds(kit::BitmapData(3, 3, true, 0x00FFFFFF), kit::Matrix()).isEmpty());
+  picture.dispose();
+  EXPECT_TRUE(kit::opaqueBounds(picture, kit::Matrix()).isEmpty());
 }
 
 TEST_F(Resources, PixelsThatDoNotFillThePictureAreRefusedForABlankOneAndOneLine) {
