@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <map>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -62,6 +63,7 @@ class Monkey {
   std::optional<std::string> play(unsigned long events) {
     for (step_ = 0; step_ < events; ++step_) {
       act();
+      noteLiveObjects();
       if (auto fault = check()) return describe(*fault);
       if (step_ % kStepsBetweenCensus == 0)
         if (auto fault = census()) return describe(*fault);
@@ -242,6 +244,8 @@ class Monkey {
           return "the board, off the stage, was heard: " + sound;
       if (boardWasShown_ && game->score != scoreWhenLeft_) return "the board's score changed off the stage";
       if (!game->touchHash.empty()) return "the board holds a pointer off the stage";
+      if (boardWasShown_)
+        if (auto fault = leakSinceTheFirstReturnHome(*game)) return fault;
       for (const char* type : kPointerFollowEvents)
         if (stage->hasEventListener(type)) return std::string("the stage still has a listener for ") + type;
       boardWasShown_ = false;
@@ -266,7 +270,7 @@ class Monkey {
   }
 
   // Every tray picture's piece is in the tray, held, on the board within reach, or placed.
-  std::optional<std::string> checkPieces(const Game& game) const {
+  std::optional<std::string> checkPieces(Game& game) {
     const BoardArea area(game);
     auto placed = [&](const std::string& name) {
       return std::any_of(game.gameObjects.begin(), game.gameObjects.end(), [&](const auto& silhouette) {
@@ -280,9 +284,9 @@ class Monkey {
     for (const auto& piece : pieces) {
       const bool held = std::any_of(game.touchHash.begin(), game.touchHash.end(),
                                     [&](const auto& entry) { return entry.second == piece; });
-      const kit::Point centre = piece->localToGlobal({0, 0});
-      if (!held && !area.holds(centre))
-        return "a piece of " + piece->config->name + " lies out of reach at " + where(centre);
+      if (!held && !withinReach(game, piece, area))
+        return "a piece of " + piece->config->name + " lies out of reach at " +
+               where(piece->localToGlobal({0, 0}));
       if (placed(piece->config->name)) return "a piece of placed " + piece->config->name + " is still out";
     }
     for (const auto& icon : game.icons) {
@@ -297,9 +301,56 @@ class Monkey {
     return std::nullopt;
   }
 
-  std::optional<std::string> census() {
+  // Whether the board's own press, were nothing lying over the piece, takes it at some point between the
+  // bars. A piece is probed again only when it has moved.
+  bool withinReach(Game& game, const std::shared_ptr<DraggableObject>& piece, const BoardArea& area) {
+    const kit::Point at(piece->x(), piece->y());
+    if (const auto seen = reachedAt_.find(piece); seen != reachedAt_.end() && seen->second == at) return true;
+    const auto& playArea = game.gameObjectsContainer;
+    const int index = playArea->getChildIndex(piece.get());
+    playArea->addChild(piece);
+    // Only where the picture shows can a press take it.
+    const kit::Rectangle bounds = piece->concatenatedMatrix().transformRect(piece->opaqueBounds());
+    bool found = false;
+    for (double y = std::max(bounds.top(), area.top); !found && y <= std::min(bounds.bottom(), area.bottom);
+         y += 4)
+      for (double x = std::max(bounds.left(), 0.0); !found && x <= std::min(bounds.right(), 1024.0); x += 4)
+        found = game.getHighestStageObject({x, y}) == piece;
+    playArea->addChildAt(piece, index);
+    std::erase_if(reachedAt_, [](const auto& entry) { return entry.first.expired(); });
+    if (found) reachedAt_[piece] = at;
+    return found;
+  }
+
+  // Every object the program holds is noted at every step, so one kept alive after it has left is still
+  // counted.
+  void noteLiveObjects() {
     live_.note(run_.stage.stage());
     live_.note(run_.intro->game);
+    if (const auto& overlay = run_.intro->game->inAppMenuContainer) live_.note(overlay);
+  }
+
+  // Back home, the program holds the home screen and the board as it was left: the same number of objects
+  // every time but for the pieces left lying on the board. Any other difference is a leak.
+  std::optional<std::string> leakSinceTheFirstReturnHome(const Game& game) {
+    std::size_t pieces = 0;
+    for (const auto& child : game.gameObjectsContainer->children())
+      if (std::dynamic_pointer_cast<DraggableObject>(child)) pieces += treeSize(child);
+    const std::size_t kept = live_.alive() - pieces;
+    if (!keptAtHome_) keptAtHome_ = kept;
+    if (kept == *keptAtHome_) return std::nullopt;
+    return "back home " + std::to_string(kept) +
+           " display objects are alive besides the pieces left lying, " + std::to_string(*keptAtHome_) +
+           " the first time";
+  }
+  static std::size_t treeSize(const std::shared_ptr<kit::DisplayObject>& object) {
+    std::size_t size = 1;
+    if (const auto container = std::dynamic_pointer_cast<kit::DisplayObjectContainer>(object))
+      for (const auto& child : container->children()) size += treeSize(child);
+    return size;
+  }
+
+  std::optional<std::string> census() {
     const std::size_t alive = live_.alive();
     if (alive > kLiveObjectBound) return std::to_string(alive) + " display objects alive";
     return std::nullopt;
@@ -317,8 +368,10 @@ class Monkey {
   std::vector<MonkeyPointer> pointers_;
   std::deque<std::string> recent_;
   testing::LiveObjects live_;
+  std::map<std::weak_ptr<DraggableObject>, kit::Point, std::owner_less<>> reachedAt_;
   unsigned long step_ = 0;
   bool boardWasShown_ = false;
+  std::optional<std::size_t> keptAtHome_;
   int scoreWhenLeft_ = 0;
 };
 

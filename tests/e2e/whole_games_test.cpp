@@ -1,6 +1,8 @@
 // Whole games one after another, each played to applause through pointer input and left with the back
-// button, as a child would for a long time. QUILLFEN_SOAK_GAMES sets how many; the resident memory at games
-// 1, 10, 100 and 1000 is printed, and from game 100 on it must stay within a small margin of game 10's.
+// button, as a child would for a long time. QUILLFEN_SOAK_GAMES sets how many (3 by default). Back home after
+// every game the program holds as many display objects as after the first, so a leak of anything per game
+// fails at the second. The resident memory at games 1, 10, 100 and 1000 is printed, and from game 100 on it
+// must stay within a small margin of game 10's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,9 +25,8 @@ namespace {
 using testing::Pointer;
 using testing::ProgramRun;
 
-constexpr unsigned long kDefaultGames = 2;
+constexpr unsigned long kDefaultGames = 3;
 constexpr double kMemoryMarginMiB = 8;
-constexpr std::size_t kLiveObjectBound = 1200;
 const std::array<std::string, 9> kCategories = {"fruit",  "transport",    "music",   "veg",   "ocean",
                                                 "garden", "buildingSite", "weather", "random"};
 
@@ -78,6 +79,7 @@ class WholeGames : public ::testing::TestWithParam<Pointer> {
       }
       const kit::Point pressed = testing::centreOf(*upright);
       down(pressed);
+      live.note(game);  // the piece, which is gone by the return home unless something keeps it
       ASSERT_EQ(game->touchHash.size(), 1u);
       const auto piece = game->touchHash.begin()->second;
       const kit::Point drop(pressed.x + silhouette->x() - (piece->x() - piece->width() * 0.5),
@@ -89,12 +91,12 @@ class WholeGames : public ::testing::TestWithParam<Pointer> {
   }
 
   ProgramRun run;
+  testing::LiveObjects live;
 };
 
 TEST_P(WholeGames, PlayedToApplauseOneAfterAnotherWithFlatMemory) {
   const unsigned long games = std::max(1ul, testing::envNumber("QUILLFEN_SOAK_GAMES", kDefaultGames));
-  testing::LiveObjects live;
-  std::size_t liveAtHome = 0;
+  std::size_t liveAfterTheFirstGame = 0;
   double residentAtTen = 0;
   run.stage.advanceInFrames(3.2);  // the cards fly in
   for (unsigned long game = 1; game <= games; ++game) {
@@ -113,8 +115,8 @@ TEST_P(WholeGames, PlayedToApplauseOneAfterAnotherWithFlatMemory) {
 
     live.note(run.stage.stage());
     live.note(run.intro->game);
-    liveAtHome = std::max(liveAtHome, live.alive());
-    ASSERT_LE(liveAtHome, kLiveObjectBound);
+    if (game == 1) liveAfterTheFirstGame = live.alive();
+    ASSERT_EQ(live.alive(), liveAfterTheFirstGame) << "display objects alive back home";
     for (const char* type : {"mouseMove", "mouseUp", "touchMove", "touchEnd"})
       ASSERT_FALSE(run.stage.stage()->hasEventListener(type)) << type;
 
