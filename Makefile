@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all deps build game run test bench soak assets install clean
+.PHONY: all deps build game run test bench soak assets install uninstall clean
 
 all: build
 
@@ -47,8 +47,13 @@ soak: build
 assets:
 	@tools/assets/generate
 
-install: game
-	cmake --install $(BUILD) --prefix $(PREFIX)
+# Installs what `make game` built and builds nothing, so `sudo make install` leaves no file of root's in the
+# build folder; `make uninstall` (with the same PREFIX) removes it all again, with the folders it made.
+install:
+	@tools/install-game $(BUILD) $(PREFIX)
+
+uninstall:
+	@tools/uninstall-game $(PREFIX)
 
 clean:
 	rm -rf $(BUILD)
