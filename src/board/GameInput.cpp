@@ -1,6 +1,5 @@
 // Pointer input: taking pieces from the tray or the board, dragging them, and releasing them back to the tray
 // or onto the board. Each pointer (a finger, or the mouse as key 0) holds at most one piece, in `touchHash`.
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 

@@ -54,48 +54,41 @@ struct PressablePoints {
   double bottom = -left;
 };
 
-class PutDownSweep : public ::testing::Test {
- protected:
-  PutDownSweep() {
-    top = game->topToolbar->y() + game->topToolbar->height();
-    bottom = game->bottomToolbar->y();
-  }
-  std::shared_ptr<DraggableObject> letGo(const std::string& name, int turn, kit::Point release) {
-    const auto piece = board.holdPiece(name, turn, {512, 440});
-    board.move(release);
-    board.up(release);
-    return piece;
-  }
-
-  GameBoard board{Input::Mouse, catalogueList("random"), "random"};
-  const std::shared_ptr<Game>& game = board.game;
-  double top = 0;
-  double bottom = 0;
-};
-
-TEST_F(PutDownSweep, EveryPieceAtEveryTurnLetGoAnywhereStaysWhollyBetweenTheBarsAndCanBeTakenAgain) {
+TEST(PutDownSweep, EveryPieceAtEveryTurnLetGoAnywhereStaysWhollyBetweenTheBarsAndCanBeTakenAgain) {
+  GameBoard board(Input::Mouse, catalogueList("random"), "random");
+  const auto& game = board.game;
+  const double top = game->topToolbar->y() + game->topToolbar->height();
+  const double bottom = game->bottomToolbar->y();
   const ContentList objects = catalogueList("random");
   ASSERT_EQ(objects.size(), 159u);
-  const std::vector<kit::Point> releases = {{-3000, 300}, {0, 300},   {512, 300},  {1023, 300}, {4000, 300},
-                                            {-3000, 767}, {0, 767},   {512, 767},  {1023, 767}, {4000, 767},
-                                            {-3000, 3e3}, {0, 3e3},   {512, 3e3},  {1023, 3e3}, {4000, 3e3},
-                                            {-50, 125},   {512, 125}, {1100, 125}, {300, 460},  {800, 620}};
+  // The last three may go back to the tray, which depends on the piece's height at its turn.
+  const std::vector<kit::Point> releases = {{-3000, 300}, {0, 300},   {512, 300}, {1023, 300}, {4000, 300},
+                                            {-3000, 767}, {0, 767},   {512, 767}, {1023, 767}, {4000, 767},
+                                            {-3000, 3e3}, {0, 3e3},   {512, 3e3}, {1023, 3e3}, {4000, 3e3},
+                                            {300, 460},   {800, 620}, {-50, 125}, {512, 125},  {1100, 125}};
   int putDown = 0;
   for (const auto& object : objects) {
     // Keeps the file's pixels decoded while its pieces come and go.
     const auto keep = kit::BitmapData::load("assets/images/objects/" + object->name + "_on.png");
     ASSERT_NE(keep, nullptr) << object->name;
     for (const int turn : kTurns) {
+      // One piece let go at each point in turn, taken again by a press on one of its pixels each time.
+      std::shared_ptr<DraggableObject> piece;
       std::optional<PressablePoints> pressable;
       for (const kit::Point& release : releases) {
         SCOPED_TRACE(testing::Message() << object->name << " turned " << turn << " let go at " << release.x
                                         << ", " << release.y);
-        const auto piece = letGo(object->name, turn, release);
+        if (!piece) piece = board.holdPiece(object->name, turn, {512, 440});
         ASSERT_NE(piece, nullptr);
-        if (piece->parent() != game->gameObjectsContainer) continue;  // high enough to go back to the tray
-        ++putDown;
         if (!pressable) pressable.emplace(*piece);
         ASSERT_TRUE(pressable->any.has_value());
+        board.move(release);
+        board.up(release);
+        if (piece->parent() != game->gameObjectsContainer) {  // high enough to go back to the tray
+          piece = nullptr;
+          continue;
+        }
+        ++putDown;
         const kit::Point topLeft = piece->localToGlobal({pressable->left, pressable->top});
         const kit::Point bottomRight = piece->localToGlobal({pressable->right, pressable->bottom});
         constexpr double kRounding = 1e-9;
@@ -107,12 +100,14 @@ TEST_F(PutDownSweep, EveryPieceAtEveryTurnLetGoAnywhereStaysWhollyBetweenTheBars
         const kit::Point grip = piece->localToGlobal(*pressable->any);
         board.down(grip);
         ASSERT_EQ(board.held(), piece);
-        board.up(grip);
+      }
+      if (piece) {
+        board.up(piece->localToGlobal(*pressable->any));
         game->gameObjectsContainer->removeChild(piece);
       }
     }
   }
-  EXPECT_GT(putDown, 159 * 10 * 15);
+  EXPECT_GT(putDown, 159 * 10 * 17);
 }
 
 // Six objects at a time on a board of their own, each let go upright just inside the 20 pixels around its
