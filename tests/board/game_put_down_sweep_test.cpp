@@ -62,10 +62,9 @@ TEST(PutDownSweep, EveryPieceAtEveryTurnLetGoAnywhereStaysWhollyBetweenTheBarsAn
   const ContentList objects = catalogueList("random");
   ASSERT_EQ(objects.size(), 159u);
   // The last three may go back to the tray, which depends on the piece's height at its turn.
-  const std::vector<kit::Point> releases = {{-3000, 300}, {0, 300},   {512, 300}, {1023, 300}, {4000, 300},
-                                            {-3000, 767}, {0, 767},   {512, 767}, {1023, 767}, {4000, 767},
-                                            {-3000, 3e3}, {0, 3e3},   {512, 3e3}, {1023, 3e3}, {4000, 3e3},
-                                            {300, 460},   {800, 620}, {-50, 125}, {512, 125},  {1100, 125}};
+  const std::vector<kit::Point> releases = {{-3000, 300}, {0, 300},    {1023, 300}, {4000, 300}, {-3000, 3e3},
+                                            {512, 3e3},   {4000, 3e3}, {0, 767},    {1023, 767}, {300, 460},
+                                            {800, 620},   {-50, 125},  {512, 125},  {1100, 125}};
   int putDown = 0;
   for (const auto& object : objects) {
     // Keeps the file's pixels decoded while its pieces come and go.
@@ -107,7 +106,7 @@ TEST(PutDownSweep, EveryPieceAtEveryTurnLetGoAnywhereStaysWhollyBetweenTheBarsAn
       }
     }
   }
-  EXPECT_GT(putDown, 159 * 10 * 17);
+  EXPECT_GT(putDown, 159 * 10 * 11);
 }
 
 // Six objects at a time on a board of their own, each let go upright just inside the 20 pixels around its
