@@ -1,8 +1,6 @@
 #include "kit/AudioBackend.h"
 
-#include <fstream>
-
-#include "kit/Log.h"
+#include "kit/WaveFile.h"
 
 namespace kit {
 
@@ -12,13 +10,10 @@ struct NamedClip : AudioClip {
   std::string name;
 };
 
-// Opens the file as the real mixer would, so a missing sound is reported the same way.
-std::shared_ptr<AudioClip> openSilently(const std::string& path, const std::string& name) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file || file.peek() == std::ifstream::traits_type::eof()) {
-    Log::info("Sound", __LINE__, "cannot load sound \"" + name + "\": missing or empty file");
-    return nullptr;
-  }
+// Reads and checks the file as the real mixer does, so a broken sound is refused the same way.
+std::shared_ptr<AudioClip> openSilently(const std::string& path, const std::string& name,
+                                        std::string& error) {
+  if (!readWaveFile(path, error)) return nullptr;
   auto clip = std::make_shared<NamedClip>();
   clip->name = name;
   return clip;
@@ -26,8 +21,9 @@ std::shared_ptr<AudioClip> openSilently(const std::string& path, const std::stri
 
 class SilentAudio : public AudioBackend {
  public:
-  std::shared_ptr<AudioClip> load(const std::string& path, const std::string& name, bool) override {
-    return openSilently(path, name);
+  std::shared_ptr<AudioClip> load(const std::string& path, const std::string& name, bool,
+                                  std::string& error) override {
+    return openSilently(path, name, error);
   }
   bool play(const std::shared_ptr<AudioClip>& clip, const std::string&) override { return clip != nullptr; }
 };
@@ -38,8 +34,9 @@ std::unique_ptr<AudioBackend> makeSilentAudio() {
   return std::make_unique<SilentAudio>();
 }
 
-std::shared_ptr<AudioClip> RecordingAudio::load(const std::string& path, const std::string& name, bool) {
-  return openSilently(path, name);
+std::shared_ptr<AudioClip> RecordingAudio::load(const std::string& path, const std::string& name, bool,
+                                                std::string& error) {
+  return openSilently(path, name, error);
 }
 
 bool RecordingAudio::play(const std::shared_ptr<AudioClip>& clip, const std::string& name) {

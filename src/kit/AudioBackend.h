@@ -16,8 +16,9 @@ class AudioClip {
 class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
-  // Decodes `path` (already resolved); null, after one log line, when it cannot.
-  virtual std::shared_ptr<AudioClip> load(const std::string& path, const std::string& name, bool music) = 0;
+  // Decodes the WAV file at `path` (already resolved); null, with the reason in `error`, when it cannot.
+  virtual std::shared_ptr<AudioClip> load(const std::string& path, const std::string& name, bool music,
+                                          std::string& error) = 0;
   // Starts the clip once, mixed with whatever plays, and keeps it alive until it ends. False when every
   // channel is busy or the clip is null.
   virtual bool play(const std::shared_ptr<AudioClip>& clip, const std::string& name) = 0;
@@ -29,7 +30,8 @@ std::unique_ptr<AudioBackend> makeSilentAudio();
 // Plays nothing and records, in order, the name of every sound started.
 class RecordingAudio : public AudioBackend {
  public:
-  std::shared_ptr<AudioClip> load(const std::string& path, const std::string& name, bool music) override;
+  std::shared_ptr<AudioClip> load(const std::string& path, const std::string& name, bool music,
+                                  std::string& error) override;
   bool play(const std::shared_ptr<AudioClip>& clip, const std::string& name) override;
   const std::vector<std::string>& played() const { return played_; }
   void clear() { played_.clear(); }

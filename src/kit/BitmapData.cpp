@@ -1,14 +1,12 @@
 #include "kit/BitmapData.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "kit/Backend.h"
+#include "kit/DataFile.h"
 #include "kit/Files.h"
 #include "kit/Log.h"
 #include "kit/Runtime.h"
@@ -22,8 +20,8 @@ std::uint64_t newContentId() {
   return ++last;
 }
 
-// A file is known by its path, size and modification time, so a file rewritten in place is decoded afresh.
-using FileKey = std::tuple<std::string, std::uintmax_t, std::filesystem::file_time_type::rep>;
+// A file is known by its path and stamp, so a file rewritten in place is decoded afresh.
+using FileKey = std::pair<std::string, FileStamp>;
 
 struct Decoded {
   int width;
@@ -36,15 +34,6 @@ struct Decoded {
 std::map<FileKey, Decoded>& decodedFiles() {
   static std::map<FileKey, Decoded> files;
   return files;
-}
-
-std::optional<FileKey> fileKey(const std::string& path) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error) return std::nullopt;
-  const auto time = std::filesystem::last_write_time(path, error);
-  if (error) return std::nullopt;
-  return FileKey{path, size, time.time_since_epoch().count()};
 }
 
 }  // namespace
@@ -76,10 +65,13 @@ BitmapData::BitmapData(int width, int height, std::shared_ptr<const std::vector<
 
 std::shared_ptr<BitmapData> BitmapData::load(const std::string& fileName) {
   const std::string path = Files::resolve(fileName);
-  const auto key = fileKey(path);
+  const FileStamp stamp = FileStamp::of(path);
+  LoadFailures& failures = Runtime::get().loadFailures();
+  if (failures.unchanged(path, stamp)) return nullptr;
+  const FileKey key{path, stamp};
   auto& files = decodedFiles();
-  if (key) {
-    const auto found = files.find(*key);
+  if (stamp.regularFile()) {
+    const auto found = files.find(key);
     if (found != files.end()) {
       if (auto pixels = found->second.pixels.lock())
         return std::shared_ptr<BitmapData>(new BitmapData(found->second.width, found->second.height,
@@ -90,13 +82,15 @@ std::shared_ptr<BitmapData> BitmapData::load(const std::string& fileName) {
   std::string error;
   auto decoded = backend::decodeImage(path, error);
   if (!decoded) {
-    Log::info("BitmapData", __LINE__, "cannot load picture \"" + fileName + "\": " + error);
+    if (failures.remember(path, stamp, error))
+      Log::info("BitmapData", __LINE__, "cannot load picture \"" + fileName + "\": " + error);
     return nullptr;
   }
-  if (key) {
+  failures.forget(path);
+  if (stamp.regularFile()) {
     std::erase_if(files, [](const auto& item) { return item.second.pixels.expired(); });
     decoded->filePixels_ = true;
-    files[*key] = Decoded{decoded->width_, decoded->height_, decoded->contentId_, decoded->pixels_};
+    files[key] = Decoded{decoded->width_, decoded->height_, decoded->contentId_, decoded->pixels_};
   }
   return decoded;
 }

@@ -17,9 +17,10 @@ class BitmapData {
   // refused with one log line: the picture keeps its size, with negatives taken as 0, and is transparent.
   BitmapData(int width, int height, std::vector<std::uint32_t> argbPixels);
 
-  // Decodes a picture file, found as the kit finds every relative file name. Gives null, after one log line
-  // naming the file and the reason, when it is missing, empty, truncated or not a picture. A file already in
-  // use is not decoded again: the new picture shares the pixels.
+  // Decodes a PNG or JPEG picture file, found as the kit finds every relative file name. Gives null when it
+  // is missing, not a regular file, empty, truncated or not such a picture, after one log line naming the
+  // file and the reason the first time it fails for that reason; a file that failed is not read again until
+  // it changes. A file already in use is not decoded again: the new picture shares the pixels.
   static std::shared_ptr<BitmapData> load(const std::string& fileName);
 
   int width() const { return width_; }

@@ -37,6 +37,7 @@ void Runtime::end() {
   audioOpener_ = nullptr;
   linkOpener_ = nullptr;
   logRecorder_ = nullptr;
+  loadFailures_.clear();
   now_ = 0;
   collections_ = 0;
 }

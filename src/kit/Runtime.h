@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/LoadFailures.h"
+
 namespace kit {
 
 class AudioBackend;
@@ -59,6 +61,8 @@ class Runtime {
     logRecorder_ = std::move(recorder);
   }
   void recordLog(const std::string& line) const;
+  // The data files that failed to load in this run.
+  LoadFailures& loadFailures() { return loadFailures_; }
 
   // Forced collections: counted, and each runs the release hooks (the renderer drops disposed textures).
   void collect();
@@ -81,6 +85,7 @@ class Runtime {
   std::function<std::unique_ptr<AudioBackend>()> audioOpener_;
   std::function<bool(const std::string&)> linkOpener_;
   std::function<void(const std::string&)> logRecorder_;
+  LoadFailures loadFailures_;
   int collections_ = 0;
   std::vector<std::function<void()>> releaseHooks_;
 };

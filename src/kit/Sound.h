@@ -17,7 +17,9 @@ class SoundChannel : public EventDispatcher {};
 struct SoundLoaderContext {};
 struct SoundTransform {};
 
-// A sound file, decoded when the Sound is made. A missing or broken file gives a sound that plays nothing.
+// A WAV sound file, decoded when the Sound is made. A missing or broken file gives a sound that plays
+// nothing, after one log line naming the file and the reason the first time it fails for that reason; a file
+// that failed is not read again until it changes.
 class Sound : public EventDispatcher {
  public:
   explicit Sound(const URLRequest& stream, const SoundLoaderContext* context = nullptr,

@@ -13,7 +13,7 @@ namespace {
 
 // Takes any file as a sound and records what it plays.
 struct Device : kit::AudioBackend {
-  std::shared_ptr<kit::AudioClip> load(const std::string&, const std::string&, bool) override {
+  std::shared_ptr<kit::AudioClip> load(const std::string&, const std::string&, bool, std::string&) override {
     return std::make_shared<kit::AudioClip>();
   }
   bool play(const std::shared_ptr<kit::AudioClip>&, const std::string& name) override {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "kit/Runtime.h"
 #include "kit/Sound.h"
 #include "kit/System.h"
+#include "sdl/WaveBytes.h"
 
 namespace {
 
@@ -37,18 +39,45 @@ class Resources : public ::testing::Test {
   fs::path dir = fs::temp_directory_path() / ("kit-resources-" + std::to_string(::getpid()));
 };
 
-TEST_F(Resources, BadPictureFilesGiveNoPictureAndOneLineNamingTheFile) {
+// Each failing file is reported the first time only, however often it is asked for, and then not read again
+// until it changes.
+TEST_F(Resources, BadPictureFilesGiveNoPictureAndOneLineNamingTheFileAndWhy) {
   const std::string pngSignature("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
   write("empty.png", "");
   write("truncated.png", pngSignature);
   write("text.png", "this is not a picture");
-  for (const std::string name : {"missing.png", "empty.png", "truncated.png", "text.png"}) {
+  fs::create_directory(dir / "folder.png");
+  ASSERT_EQ(mkfifo((dir / "pipe.png").c_str(), 0600), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {"missing.png", "the file is missing (No such file or directory)"},
+      {"empty.png", "the file is empty"},
+      {"truncated.png", "the file is cut short or broken"},
+      {"text.png", "it is not a PNG or JPEG picture"},
+      {"folder.png", "it is a folder, not a file"},
+      {"pipe.png", "it is a named pipe, not a file"}};
+  for (const auto& [name, reason] : cases) {
     const auto before = headless.logLines().size();
-    EXPECT_EQ(kit::BitmapData::load(name), nullptr) << name;
+    for (int use = 0; use < 3; ++use) EXPECT_EQ(kit::BitmapData::load(name), nullptr) << name;
     ASSERT_EQ(headless.logLines().size(), before + 1) << name;
-    EXPECT_NE(headless.logLines().back().find("\"" + name + "\""), std::string::npos)
+    EXPECT_NE(headless.logLines().back().find("\"" + name + "\": " + reason), std::string::npos)
         << headless.logLines().back();
   }
+}
+
+TEST_F(Resources, BrokenFileThatChangesIsReadAgainAndReportedOncePerReason) {
+  write("tick.png", "");
+  EXPECT_EQ(kit::BitmapData::load("tick.png"), nullptr);
+  write("tick.png", "not a picture");
+  EXPECT_EQ(kit::BitmapData::load("tick.png"), nullptr);
+  write("tick.png", "");
+  EXPECT_EQ(kit::BitmapData::load("tick.png"), nullptr);
+  ASSERT_EQ(headless.logLines().size(), 2u);
+  EXPECT_NE(headless.logLines()[0].find("empty"), std::string::npos) << headless.logLines()[0];
+  EXPECT_NE(headless.logLines()[1].find("not a PNG"), std::string::npos) << headless.logLines()[1];
+
+  fs::remove(dir / "tick.png");
+  fs::copy_file(QUILLFEN_SOURCE_DIR "/assets/images/ui/tick.png", dir / "tick.png");
+  EXPECT_NE(kit::BitmapData::load("tick.png"), nullptr);
 }
 
 TEST_F(Resources, DataIsLookedForInTheRootElseBesideTheProgramAndInItsShareFolder) {
@@ -162,7 +191,8 @@ TEST_F(Resources, PixelsThatDoNotFillThePictureAreRefusedForABlankOneAndOneLine)
 }
 
 TEST_F(Resources, SoundsAreRecordedInOrderAndAMissingOneIsSilent) {
-  write("tap.wav", "RIFF");
+  const auto wav = fixtures::silentWav(100);
+  write("tap.wav", std::string(wav.begin(), wav.end()));
   kit::Sound tap(kit::URLRequest("tap.wav"));
   EXPECT_NE(tap.play(0, 0, nullptr), nullptr);
   EXPECT_NE(tap.play(), nullptr);
@@ -170,6 +200,41 @@ TEST_F(Resources, SoundsAreRecordedInOrderAndAMissingOneIsSilent) {
   EXPECT_EQ(missing.play(), nullptr);
   EXPECT_EQ(headless.sounds(), (std::vector<std::string>{"tap.wav", "tap.wav"}));
   EXPECT_EQ(headless.logLines().size(), 1u);
+}
+
+// Sounds are made anew for every play: a broken one is reported once, not once a play.
+TEST_F(Resources, BadSoundFilesAreSilentWithOneLineNamingTheFileAndWhy) {
+  const auto wav = fixtures::silentWav(100, true);
+  auto firstBytes = [&](std::size_t count) { return std::string(wav.begin(), wav.begin() + count); };
+  write("empty.wav", "");
+  write("riff.wav", "RIFF\x01\x02");
+  write("header.wav", firstBytes(12));
+  write("in-fmt.wav", firstBytes(30));
+  write("in-data.wav", firstBytes(wav.size() - 1));
+  write("no-data.wav", firstBytes(wav.size() - 200 - 8));
+  write("text.wav", "this is not a sound");
+  fs::create_directory(dir / "folder.wav");
+  ASSERT_EQ(mkfifo((dir / "pipe.wav").c_str(), 0600), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {"missing.wav", "the file is missing (No such file or directory)"},
+      {"empty.wav", "the file is empty"},
+      {"riff.wav", "the file is cut short in its header"},
+      {"header.wav", "the file is cut short before its sound data"},
+      {"in-fmt.wav", "the file is cut short before its sound data"},
+      {"in-data.wav", "the file is cut short: its sound data should be 200 bytes, the file holds 199"},
+      {"no-data.wav", "the file is cut short before its sound data"},
+      {"text.wav", "it is not a WAV sound"},
+      {"folder.wav", "it is a folder, not a file"},
+      {"pipe.wav", "it is a named pipe, not a file"}};
+  for (const auto& [name, reason] : cases) {
+    const auto before = headless.logLines().size();
+    for (int play = 0; play < 3; ++play) EXPECT_EQ(kit::Sound(kit::URLRequest(name)).play(), nullptr) << name;
+    ASSERT_EQ(headless.logLines().size(), before + 1) << name;
+    EXPECT_NE(headless.logLines().back().find("cannot load sound \"" + name + "\": " + reason),
+              std::string::npos)
+        << headless.logLines().back();
+  }
+  EXPECT_TRUE(headless.sounds().empty());
 }
 
 TEST_F(Resources, LinksCollectionsBytesAndTheRootContainer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -30,6 +31,15 @@ class TempFolder {
     return path.string();
   }
   std::string path(const std::string& name) const { return (path_ / name).string(); }
+  std::string folder(const std::string& name) const {
+    std::filesystem::create_directory(path_ / name);
+    return path(name);
+  }
+  // A named pipe with no writer: reading it would wait for ever.
+  std::string pipe(const std::string& name) const {
+    if (mkfifo(path(name).c_str(), 0600) != 0) throw std::runtime_error("cannot make a named pipe");
+    return path(name);
+  }
 
  private:
   std::filesystem::path path_;

@@ -85,6 +85,73 @@ std::vector<std::uint8_t> jpegClaiming(std::vector<std::uint8_t> jpeg, int width
   return jpeg;
 }
 
+// Bytes built field by field, little-endian, as the headers of BMP, GIF and TIFF files are.
+struct LittleEndian {
+  std::vector<std::uint8_t> bytes;
+  LittleEndian& text(const std::string& s) {
+    bytes.insert(bytes.end(), s.begin(), s.end());
+    return *this;
+  }
+  LittleEndian& number(std::uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) bytes.push_back(std::uint8_t(value >> (8 * i)));
+    return *this;
+  }
+};
+
+// Headers of other picture formats, each claiming 40000 x 40000 pixels: decoders that believe them would
+// spend gigabytes, or crash.
+std::vector<std::uint8_t> hugeSvg() {
+  return LittleEndian()
+      .text(
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40000\" height=\"40000\">"
+          "<rect width=\"40000\" height=\"40000\" fill=\"red\"/></svg>")
+      .bytes;
+}
+
+std::vector<std::uint8_t> hugeBmp() {
+  return LittleEndian()
+      .text("BM")
+      .number(54, 4)
+      .number(0, 4)
+      .number(54, 4)  // file header
+      .number(40, 4)
+      .number(40000, 4)
+      .number(40000, 4)
+      .number(1, 2)  // size of this header, width, height, planes
+      .number(32, 2)
+      .number(0, 4)
+      .number(0, 4)
+      .number(2835, 4)
+      .number(2835, 4)
+      .number(0, 4)
+      .number(0, 4)
+      .bytes;
+}
+
+std::vector<std::uint8_t> hugeGif() {
+  return LittleEndian().text("GIF89a").number(40000, 2).number(40000, 2).number(0, 3).text(";").bytes;
+}
+
+std::vector<std::uint8_t> hugeTiff() {
+  LittleEndian tiff;
+  tiff.text("II").number(42, 2).number(8, 4).number(9, 2);
+  auto entry = [&](std::uint32_t tag, std::uint32_t type, std::uint32_t value) {
+    tiff.number(tag, 2).number(type, 2).number(1, 4).number(value, 4);
+  };
+  constexpr std::uint32_t kShort = 3, kLong = 4;
+  entry(256, kLong, 40000);       // width
+  entry(257, kLong, 40000);       // height
+  entry(258, kShort, 8);          // bits per sample
+  entry(259, kShort, 1);          // no compression
+  entry(262, kShort, 1);          // black is zero
+  entry(273, kLong, 8);           // where the strip starts
+  entry(277, kShort, 1);          // samples per pixel
+  entry(278, kLong, 40000);       // rows per strip
+  entry(279, kLong, 1600000000);  // bytes in the strip
+  tiff.number(0, 4);
+  return tiff.bytes;
+}
+
 TEST(ImageDecoder, JpegDecodesAtItsSize) {
   fixtures::TempFolder folder;
   std::string error;
@@ -95,7 +162,8 @@ TEST(ImageDecoder, JpegDecodesAtItsSize) {
 }
 
 // Each gives no picture and a reason; a picture too large is refused from its header, before any memory is
-// spent on its pixels, and says the size it claimed.
+// spent on its pixels, and says the size it claimed; other formats are not decoded at all; what is not a
+// file is refused without being waited on.
 TEST(ImageDecoder, FileThatIsNotAWholePictureOrIsTooLargeGivesNullAndAReason) {
   fixtures::TempFolder folder;
   const auto png = twoPixelPng(folder);
@@ -108,11 +176,18 @@ TEST(ImageDecoder, FileThatIsNotAWholePictureOrIsTooLargeGivesNullAndAReason) {
     std::string reasonHas;
   };
   const Case cases[] = {
-      {folder.path("missing.png"), ""},
-      {folder.file("empty.png", {}), ""},
+      {folder.path("missing.png"), "missing"},
+      {folder.file("empty.png", {}), "empty"},
+      {folder.folder("folder.png"), "folder"},
+      {folder.pipe("pipe.png"), "named pipe"},
+      {folder.file("svg.png", hugeSvg()), "not a PNG or JPEG picture"},
+      {folder.file("bmp.png", hugeBmp()), "not a PNG or JPEG picture"},
+      {folder.file("gif.png", hugeGif()), "not a PNG or JPEG picture"},
+      {folder.file("tiff.png", hugeTiff()), "not a PNG or JPEG picture"},
       {folder.file("truncated.png", cut(png, png.size() / 2)), ""},
       {folder.file("no-end.png", cut(png, png.size() - 12)), "cut short"},
-      {folder.file("text.png", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'}), ""},
+      {folder.file("text.png", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'}),
+       "not a PNG or JPEG picture"},
       {folder.file("truncated.jpg", cut(jpeg, jpeg.size() / 2)), "cut short"},
       {folder.file("no-end.jpg", cut(jpeg, jpeg.size() - 2)), "cut short"},
       {folder.file("huge.png", pngClaiming(png, 30000, 30000)), "30000 x 30000"},

@@ -2,35 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
+#include "WaveBytes.h"
 #include "kit/HeadlessStage.h"
 #include "kit/sdl/MixerAudio.h"
 
 namespace {
-
-// A mono 16-bit WAV of `seconds` of silence: long enough to keep its channel busy for the whole test.
-std::vector<std::uint8_t> silentWav(int seconds) {
-  const std::uint32_t rate = 44100, dataBytes = rate * 2 * seconds;
-  std::vector<std::uint8_t> wav;
-  auto text = [&](const char* s) { wav.insert(wav.end(), s, s + 4); };
-  auto number = [&](std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) wav.push_back(std::uint8_t(v >> (8 * i)));
-  };
-  text("RIFF");
-  number(36 + dataBytes, 4);
-  text("WAVE");
-  text("fmt ");
-  number(16, 4);
-  number(1, 2);  // PCM
-  number(1, 2);  // mono
-  number(rate, 4);
-  number(rate * 2, 4);
-  number(2, 2);
-  number(16, 2);
-  text("data");
-  number(dataBytes, 4);
-  wav.resize(wav.size() + dataBytes, 0);
-  return wav;
-}
 
 class MixerAudioTest : public testing::Test {
  protected:
@@ -40,8 +16,10 @@ class MixerAudioTest : public testing::Test {
     ASSERT_TRUE(audio) << "the dummy audio driver should open";
   }
 
+  // Long enough to keep its channel busy for the whole test.
   std::shared_ptr<kit::AudioClip> longSound() {
-    return audio->load(folder.file("long.wav", silentWav(5)), "long", false);
+    std::string error;
+    return audio->load(folder.file("long.wav", fixtures::silentWav(5 * 44100)), "long", false, error);
   }
 
   kit::HeadlessStage headless;  // records log lines
@@ -70,15 +48,30 @@ TEST_F(MixerAudioTest, PlayFailsOnlyWhenEveryChannelIsBusy) {
   EXPECT_FALSE(audio->play(nullptr, "none"));
 }
 
-TEST_F(MixerAudioTest, BrokenOrMissingFileGivesNoClipAndOneLogLine) {
-  const std::string cases[] = {folder.path("missing.wav"),
-                               folder.file("broken.wav", {'R', 'I', 'F', 'F', 1, 2})};
-  for (const auto& path : cases) {
-    const auto before = headless.logLines().size();
-    EXPECT_EQ(audio->load(path, "broken", false), nullptr) << path;
-    ASSERT_EQ(headless.logLines().size(), before + 1) << path;
-    EXPECT_NE(headless.logLines().back().find("\"broken\""), std::string::npos) << headless.logLines().back();
+// The mixer itself would wait on the pipe, and take a file cut short as a shorter sound.
+TEST_F(MixerAudioTest, FileThatIsNotAWholeWavGivesNoClipAndTheReason) {
+  const auto wav = fixtures::silentWav(1000);
+  struct Case {
+    std::string path;
+    std::string reasonHas;
+  };
+  const Case cases[] = {
+      {folder.path("missing.wav"), "missing"},
+      {folder.file("header.wav", {'R', 'I', 'F', 'F', 1, 2}), "cut short"},
+      {folder.file("data.wav", std::vector<std::uint8_t>(wav.begin(), wav.end() - 1)), "cut short"},
+      {folder.file("ogg.wav", {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}), "not a WAV sound"},
+      {folder.pipe("pipe.wav"), "named pipe"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_EQ(audio->load(c.path, "broken", false, error), nullptr) << c.path;
+    EXPECT_NE(error.find(c.reasonHas), std::string::npos) << c.path << ": " << error;
   }
+  std::string error;
+  EXPECT_NE(audio->load(folder.file("noted.wav", fixtures::silentWav(1000, true)), "noted", false, error),
+            nullptr)
+      << error;
+  EXPECT_TRUE(headless.logLines().empty()) << "the sound that asked reports, once";
 }
 
 }  // namespace

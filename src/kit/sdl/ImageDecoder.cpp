@@ -2,10 +2,10 @@
 #include <SDL_image.h>
 
 #include <cstring>
-#include <fstream>
 #include <limits>
 
 #include "kit/Backend.h"
+#include "kit/DataFile.h"
 #include "kit/sdl/PictureHeader.h"
 
 namespace kit::backend {
@@ -35,23 +35,26 @@ std::string refusal(const sdl::PictureHeader& header) {
 }  // namespace
 
 std::shared_ptr<BitmapData> decodeImage(const std::string& path, std::string& error) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  const std::streamoff size = file ? std::streamoff(file.tellg()) : -1;
-  if (size < 0 || size > std::numeric_limits<int>::max()) {
-    error = size < 0 ? "cannot open the file" : "the file is too large";
+  // SDL's reading from memory takes an int size.
+  const auto bytes = readDataFile(path, std::numeric_limits<int>::max(), error);
+  if (!bytes) return nullptr;
+  const auto header = sdl::readPictureHeader(bytes->data(), bytes->size());
+  if (!header) {
+    error = "it is not a PNG or JPEG picture";
     return nullptr;
   }
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  file.seekg(0);
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) {
-    error = "cannot read the file";
+  error = refusal(*header);
+  if (!error.empty()) return nullptr;
+  // Only the decoder of the format the header showed sees the bytes: SDL_image's own detection would hand
+  // anything else to whichever of its many decoders claims it, at whatever size it claims.
+  SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+  if (!source) {
+    error = SDL_GetError();
     return nullptr;
   }
-  if (const auto header = sdl::readPictureHeader(bytes.data(), bytes.size())) {
-    error = refusal(*header);
-    if (!error.empty()) return nullptr;
-  }
-  SurfacePtr loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1));
+  SurfacePtr loaded(header->format == sdl::PictureHeader::Format::Png ? IMG_LoadPNG_RW(source)
+                                                                      : IMG_LoadJPG_RW(source));
+  SDL_RWclose(source);
   if (!loaded) {
     error = IMG_GetError();
     return nullptr;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/Log.h"
+#include "kit/WaveFile.h"
 
 namespace kit::sdl {
 
@@ -38,10 +39,14 @@ class MixerAudio : public AudioBackend {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
-  std::shared_ptr<AudioClip> load(const std::string& path, const std::string& name, bool) override {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  std::shared_ptr<AudioClip> load(const std::string& path, const std::string&, bool,
+                                  std::string& error) override {
+    // Read and checked first: the mixer would wait on a named pipe and play a file cut short as it is.
+    const auto wave = readWaveFile(path, error);
+    if (!wave) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave->data(), int(wave->size())), 1);
     if (!chunk) {
-      Log::info("MixerAudio", __LINE__, "cannot load sound \"" + name + "\": " + Mix_GetError());
+      error = Mix_GetError();
       return nullptr;
     }
     return std::make_shared<MixerClip>(chunk);

@@ -45,6 +45,7 @@ bool isStartOfFrame(std::uint8_t marker) {
 // followed by 00 or a restart number), so a whole file has one after the first scan.
 PictureHeader readJpeg(const std::uint8_t* bytes, std::size_t size) {
   PictureHeader header;
+  header.format = PictureHeader::Format::Jpeg;
   std::size_t at = 2;
   while (at + 4 <= size && bytes[at] == 0xFF) {
     const std::uint8_t marker = bytes[at + 1];

@@ -10,6 +10,8 @@ namespace kit::sdl {
 // file runs on to its end marker (a file cut short lacks it). Read from the bytes alone, in a pass that
 // touches no pixel data, so a picture too large to decode can be refused at once.
 struct PictureHeader {
+  enum class Format { Png, Jpeg };
+  Format format = Format::Png;
   int width = 0;
   int height = 0;
   bool whole = false;
