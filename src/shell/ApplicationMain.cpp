@@ -1,26 +1,11 @@
 #include "shell/ApplicationMain.h"
 
-#include <stdexcept>
-
-#include "kit/Files.h"
 #include "kit/Lib.h"
 #include "shell/Assets.h"
+#include "shell/DataCheck.h"
 #include "shell/Quillfen.h"
 
 namespace quillfen {
-
-namespace {
-
-// Without its pictures and sounds the game would open an empty window: say where they were looked for.
-void requireTheData() {
-  if (kit::Files::exists("assets")) return;
-  std::string places;
-  for (const auto& folder : kit::Files::folders()) places += (places.empty() ? "" : " or ") + folder;
-  throw std::runtime_error("cannot find the game's pictures and sounds: no \"assets\" folder in " +
-                           (places.empty() ? std::string("the program's folder") : places));
-}
-
-}  // namespace
 
 void ApplicationMain::main() {
   requireTheData();
