@@ -42,9 +42,11 @@ void requireTheData() {
     if (!kit::FileStamp::of(kit::Files::resolve(entry.first)).regularFile()) missing.push_back(entry.first);
   if (missing.empty()) return;
   const std::string folder = std::filesystem::path(kit::Files::resolve("assets")).parent_path().string();
-  throw std::runtime_error("the game's pictures and sounds in " + folder +
-                           " are incomplete: " + std::to_string(missing.size()) +
-                           " files are missing or not regular files: " + listOf(missing));
+  const std::string count = missing.size() == 1
+                                ? "1 file is missing or not a regular file"
+                                : std::to_string(missing.size()) + " files are missing or not regular files";
+  throw std::runtime_error("the game's pictures and sounds in " + folder + " are incomplete: " + count +
+                           ": " + listOf(missing));
 }
 
 }  // namespace quillfen
