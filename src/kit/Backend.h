@@ -26,7 +26,8 @@ class FrameRenderer {
 // Implemented by the SDL backend (src/kit/sdl), the only place that knows SDL.
 namespace backend {
 
-// Decodes a picture file (PNG, JPEG) into ARGB pixels; null with `error` set when it cannot.
+// Decodes a PNG or JPEG picture file into ARGB pixels; null with `error` set when it cannot, or when the file
+// is anything else (read as readDataFile reads it).
 std::shared_ptr<BitmapData> decodeImage(const std::string& path, std::string& error);
 
 // A renderer that draws into memory through SDL's software renderer; needs no display.
