@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -152,6 +153,12 @@ std::vector<std::uint8_t> hugeTiff() {
   return tiff.bytes;
 }
 
+// A file that claims a size without taking the room on disk.
+std::string sparseFile(const std::string& path, std::uintmax_t size) {
+  std::filesystem::resize_file(path, size);
+  return path;
+}
+
 TEST(ImageDecoder, JpegDecodesAtItsSize) {
   fixtures::TempFolder folder;
   std::string error;
@@ -180,6 +187,7 @@ TEST(ImageDecoder, FileThatIsNotAWholePictureOrIsTooLargeGivesNullAndAReason) {
       {folder.file("empty.png", {}), "empty"},
       {folder.folder("folder.png"), "folder"},
       {folder.pipe("pipe.png"), "named pipe"},
+      {sparseFile(folder.file("2GB.png", png), std::uintmax_t(1) << 31), "too large"},
       {folder.file("svg.png", hugeSvg()), "not a PNG or JPEG picture"},
       {folder.file("bmp.png", hugeBmp()), "not a PNG or JPEG picture"},
       {folder.file("gif.png", hugeGif()), "not a PNG or JPEG picture"},
