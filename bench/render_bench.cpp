@@ -1,8 +1,8 @@
 // Drawing the game's busiest board as the game builds it, into memory and into a window (SDL's dummy video
 // driver, so the window path runs without a display): a full redraw, a frame in which one held piece moved
 // 2 px, an unchanged frame, and full redraws with more and more turned pieces. Each case also writes what it
-// draws (files, matrices, alphas) to a scene file, and a full frame's pixels to a BMP file, for the pygame peer
-// in bench/ to draw the same and compare.
+// draws (files, matrices, alphas) to a scene file, and a full frame's pixels to a BMP file, for the pygame
+// peer in bench/ to draw the same and compare.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -141,9 +141,9 @@ void writeScene(kit::Stage& stage, const std::string& name) {
 }
 
 void saveFrame(const std::shared_ptr<kit::BitmapData>& frame, const std::string& name) {
-  kit::sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint32_t*>(frame->pixels().data()), frame->width(), frame->height(), 32,
-      frame->width() * 4, SDL_PIXELFORMAT_ARGB8888));
+  kit::sdl::SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame->pixels().data()), frame->width(),
+                                         frame->height(), 32, frame->width() * 4, SDL_PIXELFORMAT_ARGB8888));
   SDL_SaveBMP(surface.get(), (sceneDir + "/" + name + ".bmp").c_str());
 }
 
@@ -153,8 +153,7 @@ void BM_BusiestBoardFullRedraw(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(board.renderer->drawFrame(board.stage(), true));
   saveFrame(board.renderer->readPixels(), "busiest-memory");
 }
-BENCHMARK(BM_BusiestBoardFullRedraw)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusiestBoardFullRedraw)->Unit(benchmark::kMillisecond);
 
 // The top piece held by the mouse and moved 2 px to and fro, each move drawn. The scenes at both places are
 // written once, for the peer's dirty-rectangle frame.
@@ -181,8 +180,7 @@ void BM_BusiestBoardDragFrame(benchmark::State& state) {
   Board board(6, 6);
   dragTopPiece(state, board);
 }
-BENCHMARK(BM_BusiestBoardDragFrame)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusiestBoardDragFrame)->Unit(benchmark::kMillisecond);
 
 // The window path the game takes without a GPU: drawn in memory, then copied or scaled onto the window.
 void BM_WindowFullRedraw(benchmark::State& state) {
@@ -193,19 +191,14 @@ void BM_WindowFullRedraw(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(board.renderer->drawFrame(board.stage(), true));
   shown.save(sceneDir + "/busiest-window-" + std::to_string(width) + "x" + std::to_string(height) + ".bmp");
 }
-BENCHMARK(BM_WindowFullRedraw)
-    ->Args({1024, 768})
-    ->Args({1920, 1080})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFullRedraw)->Args({1024, 768})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 void BM_WindowDragFrame(benchmark::State& state) {
-  Board board(6, 6, std::make_unique<Window>(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+  Board board(6, 6,
+              std::make_unique<Window>(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
   dragTopPiece(state, board);
 }
-BENCHMARK(BM_WindowDragFrame)
-    ->Args({1024, 768})
-    ->Args({1920, 1080})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowDragFrame)->Args({1024, 768})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 void BM_BusiestBoardUnchangedFrame(benchmark::State& state) {
   Board board(6, 6);

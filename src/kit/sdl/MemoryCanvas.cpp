@@ -6,11 +6,10 @@
 
 namespace kit::sdl {
 
-void MemoryCanvas::open(int width, int height) {
+void MemoryCanvas::open(int width, int height, Uint32 format) {
   scene_.reset();
   renderer_.reset();
-  surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
-                                                SDL_PIXELFORMAT_ARGB8888));
+  surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, format));
   if (!surface_) throw std::runtime_error(std::string("cannot make the stage in memory: ") + SDL_GetError());
   // The stage is opaque: it replaces what it is copied onto, which is cheaper than blending it.
   SDL_SetSurfaceBlendMode(surface_.get(), SDL_BLENDMODE_NONE);

@@ -7,13 +7,13 @@
 
 namespace kit::sdl {
 
-// A stage drawn in memory: an ARGB surface of the stage's size, SDL's software renderer on it, and the scene
+// A stage drawn in memory: a 32-bit surface of the stage's size, SDL's software renderer on it, and the scene
 // drawn with that renderer. The surface is copied, not blended, wherever it is blitted.
 class MemoryCanvas {
  public:
-  // Makes a new surface of `width` x `height` (at least 1 x 1) with its renderer and scene, dropping the old
-  // ones; throws when SDL cannot.
-  void open(int width, int height);
+  // Makes a new surface of `width` x `height` (at least 1 x 1) in `format` with its renderer and scene,
+  // dropping the old ones; throws when SDL cannot.
+  void open(int width, int height, Uint32 format = SDL_PIXELFORMAT_ARGB8888);
 
   SDL_Surface& surface() const { return *surface_; }
   SDL_Renderer* renderer() const { return renderer_.get(); }

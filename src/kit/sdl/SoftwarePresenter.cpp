@@ -7,16 +7,6 @@
 
 namespace kit::sdl {
 
-namespace {
-
-// The pixel layouts the scaler writes: 0xXXRRGGBB in one 32-bit value.
-bool scalerWrites(const SDL_Surface& surface) {
-  return surface.format->format == SDL_PIXELFORMAT_RGB888 ||
-         surface.format->format == SDL_PIXELFORMAT_ARGB8888;
-}
-
-}  // namespace
-
 SoftwarePresenter::SoftwarePresenter(SDL_Window* window) : window_(window) {
   canvas_.open(1, 1);
 }
@@ -27,7 +17,9 @@ bool SoftwarePresenter::drawFrame(Stage& stage, bool force) {
   // A stage of a new size may leave margins where the old stage showed: the window is drawn whole.
   const bool newStage = stage.stageWidth() != stageWidth_ || stage.stageHeight() != stageHeight_;
   if (newStage) {
-    canvas_.open(stage.stageWidth(), stage.stageHeight());
+    // Without an alpha channel pictures blend faster onto the stage, having no alpha to keep, and in the
+    // window's usual layout copying the stage is a plain copy.
+    canvas_.open(stage.stageWidth(), stage.stageHeight(), SDL_PIXELFORMAT_RGB888);
     stageWidth_ = stage.stageWidth();
     stageHeight_ = stage.stageHeight();
   }
@@ -52,12 +44,8 @@ bool SoftwarePresenter::drawFrame(Stage& stage, bool force) {
       SDL_Rect from = area;
       shown = {fit.x + area.x, fit.y + area.y, area.w, area.h};
       SDL_BlitSurface(&stageSurface, &from, output, &shown);
-    } else if (scalerWrites(*output)) {
-      StageScaler::draw(stageSurface, *output, fit, shown);
     } else {
-      SDL_Rect all{fit.x, fit.y, fit.width, fit.height};
-      SDL_BlitScaled(&stageSurface, nullptr, output, &all);
-      shown = all;
+      StageScaler::draw(stageSurface, *output, fit, shown);
     }
     shownAreas.push_back(shown);
   }
