@@ -84,6 +84,7 @@ bool SceneRenderer::drawIfChanged(Stage& stage, int targetWidth, int targetHeigh
   stageRect_ = {0, 0, stage.stageWidth(), stage.stageHeight()};
 
   items_.clear();
+  turned_.startFrame();
   collect(stage, Matrix(), 1.0);
   const bool whole = force || redrawEveryFrame_ || !drawnChange_ || drawnWidth_ != targetWidth ||
                      drawnHeight_ != targetHeight || drawnColor_ != stage.color() || drawnScale_ != scale_;
@@ -203,7 +204,12 @@ void SceneRenderer::collectPicture(const Bitmap& bitmap, const Matrix& toStage, 
   const SDL_Rect estimate = outward(toStage.transformRect({0, 0, w, h}), 4);
   if (!SDL_HasIntersection(&stageRect_, &estimate)) return;
   SDL_Surface* turned = turned_.surface(*picture, item.turn);
-  if (!turned) return;
+  if (!turned) {
+    // More turned pictures than the cache holds: the rest are drawn straight from the upright picture.
+    item.kind = DrawItem::Kind::Triangles;
+    item.bounds = outward(toStage.transformRect({0, 0, w, h}), 1);
+    return add(std::move(item));
+  }
   const int turnedWidth = turned->w, turnedHeight = turned->h;
   item.left = roundToPixel(centre.x * scale_ - turnedWidth / 2.0);
   item.top = roundToPixel(centre.y * scale_ - turnedHeight / 2.0);
