@@ -9,6 +9,8 @@
 #include "kit/Bitmap.h"
 #include "kit/HeadlessStage.h"
 #include "kit/Sprite.h"
+#include "kit/sdl/SceneRenderer.h"
+#include "kit/sdl/TurnPicture.h"
 
 namespace {
 
@@ -96,3 +98,38 @@ INSTANTIATE_TEST_SUITE_P(AnglesScalesAndSmoothing, TurnedDrawing,
                          caseName);
 
 }  // namespace
+
+// Three long strips turned 45 degrees: each turned picture takes nearly all of the cache, so a frame needs
+// more than it holds. Every strip is drawn where it belongs, frame after frame, and none is turned twice.
+TEST(TurnedDrawingOverTheCap, WhatDoesNotFitIsDrawnFromTheUprightPictureAndNothingIsTurnedAgain) {
+  kit::HeadlessStage headless(160, 120);
+  const std::uint32_t colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+  for (int i = 0; i < 3; ++i) {
+    auto strip = std::make_shared<kit::Bitmap>(fixtures::solid(4000, 10, colours[i]));
+    strip->setX(-2000);
+    strip->setY(-5);
+    auto holder = std::make_shared<kit::Sprite>();
+    holder->addChild(strip);
+    holder->setX(40 + 40 * i);
+    holder->setY(60);
+    holder->setRotation(45);
+    headless.stage()->addChild(holder);
+  }
+  kit::sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 160, 120, 32, SDL_PIXELFORMAT_ARGB8888));
+  kit::sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+  kit::sdl::SceneRenderer scene(renderer.get(), target.get());
+  const SDL_Point oneTurnedSize =
+      kit::sdl::turnedSize(*fixtures::solid(4000, 10, 0), kit::sdl::Turn{45, 1, 1});
+  ASSERT_GT(std::size_t(oneTurnedSize.x) * oneTurnedSize.y * 4 * 2,
+            kit::sdl::SceneRenderer::kTurnedTexturesCap);
+
+  for (int frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    ASSERT_TRUE(scene.drawIfChanged(*headless.stage(), 160, 120, true));
+    EXPECT_EQ(scene.turnedTextures().made(), 1u);
+    for (int i = 0; i < 3; ++i) {
+      const std::uint32_t drawn = static_cast<const std::uint32_t*>(target->pixels)[60 * 160 + 40 + 40 * i];
+      EXPECT_EQ(drawn, colours[i]) << "strip " << i;
+    }
+  }
+}
