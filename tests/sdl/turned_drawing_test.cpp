@@ -133,3 +133,18 @@ TEST(TurnedDrawingOverTheCap, WhatDoesNotFitIsDrawnFromTheUprightPictureAndNothi
     }
   }
 }
+
+// A scale tweened from nothing passes through scales too small to keep: nothing is turned, nothing logged.
+TEST(TurnedDrawingAtNoScale, PictureScaledToNothingAlongOneAxisDrawsNothingAndLogsNothing) {
+  kit::HeadlessStage headless(40, 40);
+  auto bitmap = std::make_shared<kit::Bitmap>(fixtures::solid(20, 20, 0xFF000000), true);
+  bitmap->setX(20);
+  bitmap->setY(20);
+  bitmap->setRotation(30);
+  bitmap->setScaleX(0.0001);
+  headless.stage()->addChild(bitmap);
+  const auto frame = headless.renderFrame();
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) ASSERT_TRUE(fixtures::near(frame->getPixel32(x, y), 0xFFFFFFFF, 8));
+  EXPECT_TRUE(headless.logLines().empty());
+}

@@ -24,9 +24,12 @@ Linear linear(const Turn& turn) {
   return {turn.scaleX * cos, turn.scaleX * sin, -turn.scaleY * sin, turn.scaleY * cos};
 }
 
+// Far more than any cache holds, and well inside an int.
+constexpr double kLargestSide = 1 << 20;
+
 // Ignores the last bit of rounding, so that a quarter turn of a whole-pixel picture stays its size.
 int wholePixels(double v) {
-  return static_cast<int>(std::ceil(v - 1e-6));
+  return static_cast<int>(std::ceil(std::min(v, kLargestSide) - 1e-6));
 }
 
 std::uint32_t premultiplied(std::uint32_t argb) {

@@ -27,7 +27,9 @@ Turn Turn::quantised(double degrees, double scaleX, double scaleY, bool smoothin
 
 TurnedTextures::Entry* TurnedTextures::entry(const BitmapData& picture, const Turn& turn) {
   const auto& pixels = picture.sharedPixels();
-  if (!pixels || picture.width() == 0 || picture.height() == 0) return nullptr;
+  // A picture scaled to nothing along an axis shows nothing.
+  if (!pixels || picture.width() == 0 || picture.height() == 0 || turn.scaleX <= 0 || turn.scaleY <= 0)
+    return nullptr;
   const Key key{picture.contentId(), steps(turn.degrees, kDegreeSteps), steps(turn.scaleX, kScaleSteps),
                 steps(turn.scaleY, kScaleSteps), turn.smoothing};
   auto found = entries_.find(key);
