@@ -275,7 +275,7 @@ def spread(values):
 
 def main():
     bench, scene_dir = sys.argv[1], sys.argv[2]
-    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 7
+    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 9
     os.makedirs(scene_dir, exist_ok=True)
     ours = {case: [] for case in OURS}
     theirs = {}
