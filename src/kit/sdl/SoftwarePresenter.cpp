@@ -14,6 +14,10 @@ SoftwarePresenter::SoftwarePresenter(SDL_Window* window) : window_(window) {
 bool SoftwarePresenter::drawFrame(Stage& stage, bool force) {
   SDL_Surface* output = SDL_GetWindowSurface(window_);
   if (!output) return false;
+  // A window of the stage's own size shows it one-to-one: the stage is drawn straight into the window's
+  // pixels, with nothing to copy.
+  if (output->w == stage.stageWidth() && output->h == stage.stageHeight())
+    return drawOnWindowSurface(*output, stage, force);
   // A stage of a new size may leave margins where the old stage showed: the window is drawn whole.
   const bool newStage = stage.stageWidth() != stageWidth_ || stage.stageHeight() != stageHeight_;
   if (newStage) {
@@ -53,6 +57,21 @@ bool SoftwarePresenter::drawFrame(Stage& stage, bool force) {
     SDL_UpdateWindowSurface(window_);
   else
     SDL_UpdateWindowSurfaceRects(window_, shownAreas.data(), int(shownAreas.size()));
+  return true;
+}
+
+bool SoftwarePresenter::drawOnWindowSurface(SDL_Surface& output, Stage& stage, bool force) {
+  if (&canvas_.surface() != &output) {
+    // A new scene draws whole; a window of another size later needs a stage surface of its own again.
+    canvas_.openOn(output);
+    stageWidth_ = stageHeight_ = -1;
+  }
+  if (!canvas_.scene().drawIfChanged(stage, output.w, output.h, force)) return false;
+  SDL_RenderFlush(canvas_.renderer());
+  drawnWidth_ = output.w;
+  drawnHeight_ = output.h;
+  const std::vector<SDL_Rect>& damage = canvas_.scene().damage();
+  SDL_UpdateWindowSurfaceRects(window_, damage.data(), int(damage.size()));
   return true;
 }
 
