@@ -186,11 +186,9 @@ void SceneRenderer::collectPicture(const Bitmap& bitmap, const Matrix& toStage, 
     item.bounds = outward(toStage.transformRect({0, 0, w, h}), 1);
     return add(std::move(item));
   }
-  // Made at the target's scale so that a stage shown larger stays sharp. The turning takes one scale for
-  // both axes once it turns, so a picture turned with unequal scales is drawn as triangles too.
+  // Made at the target's scale so that a stage shown larger stays sharp.
   item.turn = Turn::quantised(turn.degrees, turn.scaleX * scale_, turn.scaleY * scale_, bitmap.smoothing());
-  const bool turnedUnequally = item.turn.degrees != 0 && item.turn.scaleX != item.turn.scaleY;
-  if (!turn.exists || turnedUnequally) {
+  if (!turn.exists) {
     item.kind = DrawItem::Kind::Triangles;
     item.bounds = outward(toStage.transformRect({0, 0, w, h}), 1);
     return add(std::move(item));
