@@ -30,14 +30,14 @@ test: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# Every benchmark program, then render_bench against its pygame peer, the two alternated in rounds
+# (first_frame is window_load.sh's timer, not a benchmark).
 bench: build
-	@tools/install-deps python3-pygame
+	@tools/install-deps python3-pygame python3-numpy
 	@mkdir -p $(BUILD)/bench/scenes
-	@for b in $(BUILD)/bench/*; do if [ -f "$$b" ] && [ -x "$$b" ]; then \
-	  extra=(); [ "$$(basename $$b)" = render_bench ] && extra=(--scene-dir=$(BUILD)/bench/scenes); \
-	  "$$b" --benchmark_min_time=0.2 --benchmark_out=$(BUILD)/bench/scenes/$$(basename $$b).json "$${extra[@]}" \
-	  || exit 1; fi; done
-	/usr/bin/python3 bench/render_peer.py $(BUILD)/bench/scenes $(BUILD)/bench/scenes/render_bench.json
+	@for b in $(BUILD)/bench/*; do case "$$(basename $$b)" in render_bench|first_frame) continue;; esac; \
+	  if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" --benchmark_min_time=0.2 || exit 1; fi; done
+	/usr/bin/python3 bench/render_peer.py $(BUILD)/bench/render_bench $(BUILD)/bench/scenes
 
 # The monkey at 1,000,000 events per input mode and 1,000 whole games per input mode, with resident memory.
 soak: build

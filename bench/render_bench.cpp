@@ -1,7 +1,8 @@
-// Drawing the game's busiest board into memory, as the game builds it: a full redraw, a frame in which one
-// held piece moved 2 px, an unchanged frame, and full redraws with more and more turned pieces. Each case
-// also writes what it draws (files, matrices, alphas) to a scene file, for the pygame peer in bench/ to draw
-// the same.
+// Drawing the game's busiest board as the game builds it, into memory and into a window (SDL's dummy video
+// driver, so the window path runs without a display): a full redraw, a frame in which one held piece moved
+// 2 px, an unchanged frame, and full redraws with more and more turned pieces. Each case also writes what it
+// draws (files, matrices, alphas) to a scene file, and a full frame's pixels to a BMP file, for the pygame
+// peer in bench/ to draw the same and compare.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -24,6 +25,7 @@
 #include "kit/Memory.h"
 #include "kit/MovieClip.h"
 #include "kit/Shape.h"
+#include "kit/sdl/WindowRenderer.h"
 
 namespace {
 
@@ -31,15 +33,33 @@ using namespace quillfen;
 
 std::string sceneDir = ".";
 
+// A dummy-driver window of the given size drawn by SDL's software renderer, as on a machine without a GPU.
+class Window : public kit::FrameRenderer {
+ public:
+  Window(int width, int height)
+      : window_(SDL_CreateWindow("bench", 0, 0, width, height, 0)),
+        renderer_(kit::sdl::RendererPtr(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE))) {}
+
+  bool drawFrame(kit::Stage& stage, bool force) override { return renderer_.drawFrame(stage, force); }
+  std::shared_ptr<kit::BitmapData> readPixels() override { return nullptr; }
+  void releaseDisposed() override { renderer_.releaseDisposed(); }
+  void save(const std::string& path) { SDL_SaveBMP(SDL_GetWindowSurface(window_.get()), path.c_str()); }
+
+ private:
+  kit::sdl::WindowPtr window_;
+  kit::sdl::WindowRenderer renderer_;
+};
+
 // A board built by the game on a headless stage: background, both bars, the tray's first page, the
 // silhouettes, the score strip and the buttons; then `upright` upright and `turned` turned pieces put down on
 // it.
 struct Board {
   kit::HeadlessStage headless;
   std::shared_ptr<Game> game;
-  std::unique_ptr<kit::FrameRenderer> renderer = kit::backend::makeMemoryRenderer(1024, 768);
+  std::unique_ptr<kit::FrameRenderer> renderer;
 
-  Board(int upright, int turned) {
+  Board(int upright, int turned, std::unique_ptr<kit::FrameRenderer> target = nullptr)
+      : renderer(target ? std::move(target) : kit::backend::makeMemoryRenderer(1024, 768)) {
     kit::Files::setRoot(QUILLFEN_SOURCE_DIR);
     std::srand(1);
     game = kit::make<Game>();
@@ -120,35 +140,65 @@ void writeScene(kit::Stage& stage, const std::string& name) {
   visit(stage, kit::Matrix(), 1.0);
 }
 
+void saveFrame(const std::shared_ptr<kit::BitmapData>& frame, const std::string& name) {
+  kit::sdl::SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame->pixels().data()), frame->width(),
+                                         frame->height(), 32, frame->width() * 4, SDL_PIXELFORMAT_ARGB8888));
+  SDL_SaveBMP(surface.get(), (sceneDir + "/" + name + ".bmp").c_str());
+}
+
 void BM_BusiestBoardFullRedraw(benchmark::State& state) {
   Board board(6, 6);
   writeScene(board.stage(), "busiest");
   for (auto _ : state) benchmark::DoNotOptimize(board.renderer->drawFrame(board.stage(), true));
+  saveFrame(board.renderer->readPixels(), "busiest-memory");
 }
-BENCHMARK(BM_BusiestBoardFullRedraw)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BusiestBoardFullRedraw)->Unit(benchmark::kMillisecond);
 
-// The top piece held by the mouse and moved 2 px to and fro, each move drawn.
-void BM_BusiestBoardDragFrame(benchmark::State& state) {
-  Board board(6, 6);
+// The top piece held by the mouse and moved 2 px to and fro, each move drawn. The scenes at both places are
+// written once, for the peer's dirty-rectangle frame.
+void dragTopPiece(benchmark::State& state, Board& board) {
   const auto& pieces = board.game->gameObjectsContainer;
   const auto held = pieces->getChildAt(pieces->numChildren() - 1);
   const kit::Point grab = held->localToGlobal({0, 0});
   board.headless.mouseDown(grab.x, grab.y);
   if (board.game->touchHash.empty()) state.SkipWithError("no piece under the pointer");
-  double dx = 0;
+  board.headless.mouseMove(grab.x, grab.y);
+  writeScene(board.stage(), "drag-a");
+  board.headless.mouseMove(grab.x + 2, grab.y);
+  writeScene(board.stage(), "drag-b");
+  board.renderer->drawFrame(board.stage());
+  double dx = 2;
   for (auto _ : state) {
     dx = dx == 0 ? 2 : 0;
     board.headless.mouseMove(grab.x + dx, grab.y);
     benchmark::DoNotOptimize(board.renderer->drawFrame(board.stage()));
   }
 }
-BENCHMARK(BM_BusiestBoardDragFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+
+void BM_BusiestBoardDragFrame(benchmark::State& state) {
+  Board board(6, 6);
+  dragTopPiece(state, board);
+}
+BENCHMARK(BM_BusiestBoardDragFrame)->Unit(benchmark::kMillisecond);
+
+// The window path the game takes without a GPU: drawn in memory, then copied or scaled onto the window.
+void BM_WindowFullRedraw(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  auto window = std::make_unique<Window>(width, height);
+  Window& shown = *window;
+  Board board(6, 6, std::move(window));
+  for (auto _ : state) benchmark::DoNotOptimize(board.renderer->drawFrame(board.stage(), true));
+  shown.save(sceneDir + "/busiest-window-" + std::to_string(width) + "x" + std::to_string(height) + ".bmp");
+}
+BENCHMARK(BM_WindowFullRedraw)->Args({1024, 768})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+void BM_WindowDragFrame(benchmark::State& state) {
+  Board board(6, 6,
+              std::make_unique<Window>(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+  dragTopPiece(state, board);
+}
+BENCHMARK(BM_WindowDragFrame)->Args({1024, 768})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 void BM_BusiestBoardUnchangedFrame(benchmark::State& state) {
   Board board(6, 6);
@@ -171,9 +221,7 @@ BENCHMARK(BM_TurnedPiecesFullRedraw)
     ->Arg(12)
     ->Arg(36)
     ->Arg(100)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -188,9 +236,13 @@ int main(int argc, char** argv) {
       --argc;
       break;
     }
+  // The window path runs on SDL's dummy video driver: no display needed.
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 1;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return 0;
 }

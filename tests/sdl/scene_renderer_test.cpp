@@ -71,9 +71,9 @@ TEST(SceneRenderer, PictureTurnedAboutItsCentreLandsWhereItsMatrixSays) {
   EXPECT_GT(compared, 10000);
 }
 
-// The turned-picture cache turns with a single scale, and a GPU scales the picture's rectangle before turning
-// it: a turn with unequal scales must still cover the area its matrix gives (40 x 20 at 3 x 1 is 2400
-// pixels), upright or turned, on either path.
+// The turned-picture cache scales along the picture's own axes, and a GPU scales the picture's rectangle
+// before turning it: a turn with unequal scales must cover the area its matrix gives (40 x 20 at 3 x 1 is
+// 2400 pixels), upright or turned, on either path.
 TEST(SceneRenderer, PictureScaledUnequallyCoversItsScaledAreaAtAnyTurn) {
   for (const bool gpu : {false, true})
     for (const double degrees : {0.0, 30.0, 90.0, 200.0}) {

@@ -82,3 +82,29 @@ INSTANTIATE_TEST_SUITE_P(OneToOneAndScaled, WindowDamage,
                                          std::pair{1920, 1080}));
 
 }  // namespace
+
+// A window resized away from the stage's size and back again draws into whichever surface SDL gives it now,
+// and shows what a window opened at that size shows.
+TEST(WindowResize, WindowResizedToAndFromTheStagesSizeShowsWhatANewWindowShows) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  {
+    kit::HeadlessStage headless;
+    auto piece = std::make_shared<kit::Bitmap>(fixtures::solid(200, 100, 0xC0336699));
+    headless.stage()->addChild(piece);
+    Window resized(1024, 768);
+    const std::pair<int, int> sizes[] = {{1024, 768}, {1280, 800}, {1024, 768}, {800, 600}, {1024, 768}};
+    for (const auto& [width, height] : sizes) {
+      SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+      SDL_SetWindowSize(resized.window.get(), width, height);
+      piece->setX(piece->x() + 37);
+      ASSERT_TRUE(resized.renderer.drawFrame(*headless.stage(), false));
+      ASSERT_EQ(SDL_GetWindowSurface(resized.window.get())->w, width);
+      Window fresh(width, height);
+      ASSERT_TRUE(fresh.renderer.drawFrame(*headless.stage(), false));
+      for (int y = 0; y < height; y += 3)
+        for (int x = 0; x < width; x += 3)
+          ASSERT_EQ(resized.rgb(x, y), fresh.rgb(x, y)) << "at " << x << "," << y;
+    }
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}

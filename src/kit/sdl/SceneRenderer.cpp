@@ -84,6 +84,7 @@ bool SceneRenderer::drawIfChanged(Stage& stage, int targetWidth, int targetHeigh
   stageRect_ = {0, 0, stage.stageWidth(), stage.stageHeight()};
 
   items_.clear();
+  turned_.startFrame();
   collect(stage, Matrix(), 1.0);
   const bool whole = force || redrawEveryFrame_ || !drawnChange_ || drawnWidth_ != targetWidth ||
                      drawnHeight_ != targetHeight || drawnColor_ != stage.color() || drawnScale_ != scale_;
@@ -185,11 +186,9 @@ void SceneRenderer::collectPicture(const Bitmap& bitmap, const Matrix& toStage, 
     item.bounds = outward(toStage.transformRect({0, 0, w, h}), 1);
     return add(std::move(item));
   }
-  // Made at the target's scale so that a stage shown larger stays sharp. The turning takes one scale for
-  // both axes once it turns, so a picture turned with unequal scales is drawn as triangles too.
+  // Made at the target's scale so that a stage shown larger stays sharp.
   item.turn = Turn::quantised(turn.degrees, turn.scaleX * scale_, turn.scaleY * scale_, bitmap.smoothing());
-  const bool turnedUnequally = item.turn.degrees != 0 && item.turn.scaleX != item.turn.scaleY;
-  if (!turn.exists || turnedUnequally) {
+  if (!turn.exists) {
     item.kind = DrawItem::Kind::Triangles;
     item.bounds = outward(toStage.transformRect({0, 0, w, h}), 1);
     return add(std::move(item));
@@ -203,7 +202,12 @@ void SceneRenderer::collectPicture(const Bitmap& bitmap, const Matrix& toStage, 
   const SDL_Rect estimate = outward(toStage.transformRect({0, 0, w, h}), 4);
   if (!SDL_HasIntersection(&stageRect_, &estimate)) return;
   SDL_Surface* turned = turned_.surface(*picture, item.turn);
-  if (!turned) return;
+  if (!turned) {
+    // More turned pictures than the cache holds: the rest are drawn straight from the upright picture.
+    item.kind = DrawItem::Kind::Triangles;
+    item.bounds = outward(toStage.transformRect({0, 0, w, h}), 1);
+    return add(std::move(item));
+  }
   const int turnedWidth = turned->w, turnedHeight = turned->h;
   item.left = roundToPixel(centre.x * scale_ - turnedWidth / 2.0);
   item.top = roundToPixel(centre.y * scale_ - turnedHeight / 2.0);

@@ -7,16 +7,6 @@
 
 namespace kit::sdl {
 
-namespace {
-
-// The pixel layouts the scaler writes: 0xXXRRGGBB in one 32-bit value.
-bool scalerWrites(const SDL_Surface& surface) {
-  return surface.format->format == SDL_PIXELFORMAT_RGB888 ||
-         surface.format->format == SDL_PIXELFORMAT_ARGB8888;
-}
-
-}  // namespace
-
 SoftwarePresenter::SoftwarePresenter(SDL_Window* window) : window_(window) {
   canvas_.open(1, 1);
 }
@@ -24,10 +14,16 @@ SoftwarePresenter::SoftwarePresenter(SDL_Window* window) : window_(window) {
 bool SoftwarePresenter::drawFrame(Stage& stage, bool force) {
   SDL_Surface* output = SDL_GetWindowSurface(window_);
   if (!output) return false;
+  // A window of the stage's own size shows it one-to-one: the stage is drawn straight into the window's
+  // pixels, with nothing to copy.
+  if (output->w == stage.stageWidth() && output->h == stage.stageHeight())
+    return drawOnWindowSurface(*output, stage, force);
   // A stage of a new size may leave margins where the old stage showed: the window is drawn whole.
   const bool newStage = stage.stageWidth() != stageWidth_ || stage.stageHeight() != stageHeight_;
   if (newStage) {
-    canvas_.open(stage.stageWidth(), stage.stageHeight());
+    // Without an alpha channel pictures blend faster onto the stage, having no alpha to keep, and in the
+    // window's usual layout copying the stage is a plain copy.
+    canvas_.open(stage.stageWidth(), stage.stageHeight(), SDL_PIXELFORMAT_RGB888);
     stageWidth_ = stage.stageWidth();
     stageHeight_ = stage.stageHeight();
   }
@@ -52,12 +48,8 @@ bool SoftwarePresenter::drawFrame(Stage& stage, bool force) {
       SDL_Rect from = area;
       shown = {fit.x + area.x, fit.y + area.y, area.w, area.h};
       SDL_BlitSurface(&stageSurface, &from, output, &shown);
-    } else if (scalerWrites(*output)) {
-      StageScaler::draw(stageSurface, *output, fit, shown);
     } else {
-      SDL_Rect all{fit.x, fit.y, fit.width, fit.height};
-      SDL_BlitScaled(&stageSurface, nullptr, output, &all);
-      shown = all;
+      StageScaler::draw(stageSurface, *output, fit, shown);
     }
     shownAreas.push_back(shown);
   }
@@ -65,6 +57,21 @@ bool SoftwarePresenter::drawFrame(Stage& stage, bool force) {
     SDL_UpdateWindowSurface(window_);
   else
     SDL_UpdateWindowSurfaceRects(window_, shownAreas.data(), int(shownAreas.size()));
+  return true;
+}
+
+bool SoftwarePresenter::drawOnWindowSurface(SDL_Surface& output, Stage& stage, bool force) {
+  if (&canvas_.surface() != &output) {
+    // A new scene draws whole; a window of another size later needs a stage surface of its own again.
+    canvas_.openOn(output);
+    stageWidth_ = stageHeight_ = -1;
+  }
+  if (!canvas_.scene().drawIfChanged(stage, output.w, output.h, force)) return false;
+  SDL_RenderFlush(canvas_.renderer());
+  drawnWidth_ = output.w;
+  drawnHeight_ = output.h;
+  const std::vector<SDL_Rect>& damage = canvas_.scene().damage();
+  SDL_UpdateWindowSurfaceRects(window_, damage.data(), int(damage.size()));
   return true;
 }
 

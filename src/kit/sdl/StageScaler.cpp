@@ -2,32 +2,28 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <vector>
+
+#include "kit/Log.h"
+#include "kit/sdl/PixmanImage.h"
+#include "kit/sdl/SdlHandles.h"
 
 namespace kit::sdl {
 
 namespace {
 
-// Where an output pixel's centre falls on the stage: the two stage pixels on either side and the weight of
-// the second, in 1/256ths.
-struct Sample {
-  int first;
-  int second;
-  std::uint32_t weight;
-};
-
-Sample sample(int output, int origin, double scale, int stageSize) {
-  const double at = (output - origin + 0.5) / scale - 0.5;
-  const int first = static_cast<int>(std::floor(at));
-  const auto weight = static_cast<std::uint32_t>(std::lround((at - first) * 256));
-  return {std::clamp(first, 0, stageSize - 1), std::clamp(first + 1, 0, stageSize - 1), weight};
-}
-
-std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
-  const std::uint32_t rb = ((a & 0xFF00FF) * (256 - weight) + (b & 0xFF00FF) * weight) >> 8;
-  const std::uint32_t g = ((a & 0x00FF00) * (256 - weight) + (b & 0x00FF00) * weight) >> 8;
-  return (rb & 0xFF00FF) | (g & 0x00FF00);
+// Scales into `target`, whose top-left pixel is output pixel (`left`, `top`).
+void scale(pixman_image_t* stage, pixman_image_t* target, const StageFit& fit, const SDL_Rect& outputArea,
+           int left, int top) {
+  // pixman maps each output pixel's centre back onto the stage, as (x - fit.x + 0.5) / scale, and blends
+  // the four stage pixels around it; beyond the stage's edge its edge pixels repeat.
+  pixman_transform_t toStage;
+  pixman_transform_init_scale(&toStage, pixman_double_to_fixed(1 / fit.scale),
+                              pixman_double_to_fixed(1 / fit.scale));
+  pixman_image_set_transform(stage, &toStage);
+  pixman_image_set_filter(stage, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  pixman_image_set_repeat(stage, PIXMAN_REPEAT_PAD);
+  pixman_image_composite32(PIXMAN_OP_SRC, stage, nullptr, target, outputArea.x - fit.x, outputArea.y - fit.y,
+                           0, 0, outputArea.x - left, outputArea.y - top, outputArea.w, outputArea.h);
 }
 
 }  // namespace
@@ -43,24 +39,25 @@ SDL_Rect StageScaler::outputArea(const StageFit& fit, const SDL_Rect& stageArea)
   return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-void StageScaler::draw(const SDL_Surface& stage, SDL_Surface& output, const StageFit& fit,
+void StageScaler::draw(SDL_Surface& stage, SDL_Surface& output, const StageFit& fit,
                        const SDL_Rect& outputArea) {
-  std::vector<Sample> columns(static_cast<std::size_t>(std::max(0, outputArea.w)));
-  for (int x = 0; x < outputArea.w; ++x) columns[x] = sample(outputArea.x + x, fit.x, fit.scale, stage.w);
-  const auto row = [](const SDL_Surface& surface, int y) {
-    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) + y * surface.pitch);
-  };
-  for (int y = outputArea.y; y < outputArea.y + outputArea.h; ++y) {
-    const Sample rows = sample(y, fit.y, fit.scale, stage.h);
-    const std::uint32_t* upper = row(stage, rows.first);
-    const std::uint32_t* lower = row(stage, rows.second);
-    std::uint32_t* out = row(output, y) + outputArea.x;
-    for (const Sample& column : columns) {
-      const std::uint32_t top = blend(upper[column.first], upper[column.second], column.weight);
-      const std::uint32_t bottom = blend(lower[column.first], lower[column.second], column.weight);
-      *out++ = 0xFF000000 | blend(top, bottom, rows.weight);
-    }
+  if (outputArea.w <= 0 || outputArea.h <= 0) return;
+  const PixmanImagePtr source = pixmanImageOn(stage, PIXMAN_x8r8g8b8);
+  if (!source) return;
+  if (const PixmanImagePtr target = pixmanImageOn(output, pixmanFormat(output.format->format))) {
+    scale(source.get(), target.get(), fit, outputArea, 0, 0);
+    return;
   }
+  // A layout pixman does not write: the area is scaled apart, then converted by SDL.
+  SurfacePtr area(SDL_CreateRGBSurfaceWithFormat(0, outputArea.w, outputArea.h, 32, SDL_PIXELFORMAT_RGB888));
+  const PixmanImagePtr target = area ? pixmanImageOn(*area, PIXMAN_x8r8g8b8) : nullptr;
+  if (!target) {
+    Log::info("StageScaler", __LINE__, std::string("cannot scale the stage: ") + SDL_GetError());
+    return;
+  }
+  scale(source.get(), target.get(), fit, outputArea, outputArea.x, outputArea.y);
+  SDL_Rect where = outputArea;
+  SDL_BlitSurface(area.get(), nullptr, &output, &where);
 }
 
 }  // namespace kit::sdl

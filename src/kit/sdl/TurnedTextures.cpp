@@ -1,10 +1,9 @@
 #include "kit/sdl/TurnedTextures.h"
 
-#include <SDL2_rotozoom.h>
-
 #include <cmath>
 
 #include "kit/Log.h"
+#include "kit/sdl/TurnPicture.h"
 
 namespace kit::sdl {
 
@@ -28,35 +27,44 @@ Turn Turn::quantised(double degrees, double scaleX, double scaleY, bool smoothin
 
 TurnedTextures::Entry* TurnedTextures::entry(const BitmapData& picture, const Turn& turn) {
   const auto& pixels = picture.sharedPixels();
-  if (!pixels || picture.width() == 0 || picture.height() == 0) return nullptr;
+  // A picture scaled to nothing along an axis shows nothing.
+  if (!pixels || picture.width() == 0 || picture.height() == 0 || turn.scaleX <= 0 || turn.scaleY <= 0)
+    return nullptr;
   const Key key{picture.contentId(), steps(turn.degrees, kDegreeSteps), steps(turn.scaleX, kScaleSteps),
                 steps(turn.scaleY, kScaleSteps), turn.smoothing};
   auto found = entries_.find(key);
   if (found != entries_.end()) {
+    found->second.usedInFrame = frame_;
     recent_.splice(recent_.begin(), recent_, found->second.recent);
     return &found->second;
   }
 
-  SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels->data()),
-                                                       picture.width(), picture.height(), 32,
-                                                       picture.width() * 4, SDL_PIXELFORMAT_ARGB8888));
-  // SDL2_gfx turns counter-clockwise; the display list turns clockwise on a screen whose y grows downwards.
-  SurfacePtr turned(source ? rotozoomSurfaceXY(source.get(), -turn.degrees, turn.scaleX, turn.scaleY,
-                                               turn.smoothing ? SMOOTHING_ON : SMOOTHING_OFF)
-                           : nullptr);
+  const SDL_Point size = turnedSize(picture, turn);
+  const std::size_t bytes = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4;
+  if (!makeRoom(bytes)) return nullptr;
+  SurfacePtr turned = turnPicture(picture, turn);
   if (!turned) {
     Log::info("TurnedTextures", __LINE__, std::string("cannot turn a picture: ") + SDL_GetError());
     return nullptr;
   }
+  ++made_;
   SDL_SetSurfaceBlendMode(turned.get(), SDL_BLENDMODE_BLEND);
   SDL_SetSurfaceRLE(turned.get(), 1);
-  // Counted twice: the texture, made when first needed, is a second copy.
-  const std::size_t bytes = static_cast<std::size_t>(turned->w) * turned->h * 4 * 2;
-  while (!recent_.empty() && bytes_ + bytes > capBytes_) drop(entries_.find(recent_.back()));
   recent_.push_front(key);
   bytes_ += bytes;
-  return &entries_.emplace(key, Entry{pixels, std::move(turned), nullptr, bytes, recent_.begin()})
+  return &entries_.emplace(key, Entry{pixels, std::move(turned), nullptr, bytes, frame_, recent_.begin()})
               .first->second;
+}
+
+bool TurnedTextures::makeRoom(std::size_t bytes) {
+  if (bytes > capBytes_) return false;
+  while (bytes_ + bytes > capBytes_) {
+    if (recent_.empty()) return false;
+    auto oldest = entries_.find(recent_.back());
+    if (oldest->second.usedInFrame + 1 >= frame_) return false;
+    drop(oldest);
+  }
+  return true;
 }
 
 SDL_Surface* TurnedTextures::surface(const BitmapData& picture, const Turn& turn) {
@@ -68,12 +76,17 @@ SDL_Texture* TurnedTextures::texture(const BitmapData& picture, const Turn& turn
   Entry* entry = this->entry(picture, turn);
   if (!entry) return nullptr;
   if (!entry->texture) {
+    // A second copy of the pixels, counted when made; it may pass the cap by itself rather than leave a
+    // picture this frame needs undrawn.
+    const std::size_t bytes = entry->bytes;
     entry->texture.reset(SDL_CreateTextureFromSurface(renderer_, entry->surface.get()));
     if (!entry->texture) {
       Log::info("TurnedTextures", __LINE__, std::string("cannot upload a turned picture: ") + SDL_GetError());
       return nullptr;
     }
     SDL_SetTextureBlendMode(entry->texture.get(), SDL_BLENDMODE_BLEND);
+    entry->bytes += bytes;
+    bytes_ += bytes;
   }
   return entry->texture.get();
 }
