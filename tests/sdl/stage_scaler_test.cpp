@@ -85,6 +85,29 @@ TEST_P(StageScalerTest, DamagedAreaGetsBilinearPixelsAndNothingElseIsTouched) {
     }
 }
 
+// A whole large frame is scaled in bands of rows at once; its pixels are those of the same frame scaled a
+// strip at a time.
+TEST(StageScaler, AWholeLargeFrameGetsThePixelsOfItsStrips) {
+  SurfacePtr stage(SDL_CreateRGBSurfaceWithFormat(0, kStageWidth, kStageHeight, 32, SDL_PIXELFORMAT_RGB888));
+  std::mt19937 random(5);
+  for (int y = 0; y < kStageHeight; ++y)
+    for (int x = 0; x < kStageWidth; ++x)
+      static_cast<std::uint32_t*>(stage->pixels)[y * stage->pitch / 4 + x] = random() & 0xFFFFFF;
+  const int width = 1920, height = 1080;
+  SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+  SurfacePtr strips(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+  const StageFit fit = StageFit::of(kStageWidth, kStageHeight, width, height);
+  kit::sdl::StageScaler::draw(*stage, *whole, fit, {fit.x, fit.y, fit.width, fit.height});
+  for (int top = fit.y; top < fit.y + fit.height; top += 37)
+    kit::sdl::StageScaler::draw(*stage, *strips, fit,
+                                {fit.x, top, fit.width, std::min(37, fit.y + fit.height - top)});
+  for (int y = 0; y < height; ++y)
+    ASSERT_EQ(std::memcmp(static_cast<const std::uint8_t*>(whole->pixels) + y * whole->pitch,
+                          static_cast<const std::uint8_t*>(strips->pixels) + y * strips->pitch, width * 4),
+              0)
+        << "row " << y;
+}
+
 std::string caseName(const testing::TestParamInfo<ScaleCase>& info) {
   const std::string format =
       std::string(SDL_GetPixelFormatName(info.param.format)).substr(sizeof "SDL_PIXELFORMAT_" - 1);

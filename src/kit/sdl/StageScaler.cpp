@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "kit/Log.h"
 #include "kit/sdl/PixmanImage.h"
@@ -26,6 +28,31 @@ void scale(pixman_image_t* stage, pixman_image_t* target, const StageFit& fit, c
                            0, 0, outputArea.x - left, outputArea.y - top, outputArea.w, outputArea.h);
 }
 
+// Below this many output pixels a band's thread costs more than it saves.
+constexpr int kPixelsPerBand = 256 * 1024;
+constexpr unsigned kMostBands = 4;
+
+// A large area (a whole frame in a big window) is scaled in bands of rows on several cores. Each band has
+// its own pixman images, and every output pixel is worked out from its own position, so the pixels do not
+// depend on the split.
+void scaleInBands(SDL_Surface& stage, SDL_Surface& output, pixman_format_code_t outputFormat,
+                  const StageFit& fit, const SDL_Rect& outputArea) {
+  const unsigned bands = std::min({kMostBands, std::max(1u, std::thread::hardware_concurrency()),
+                                   static_cast<unsigned>(outputArea.w * outputArea.h / kPixelsPerBand),
+                                   static_cast<unsigned>(outputArea.h)});
+  auto scaleBand = [&](unsigned band) {
+    const int n = static_cast<int>(std::max(1u, bands));
+    const int top = outputArea.y + outputArea.h * static_cast<int>(band) / n;
+    const int bottom = outputArea.y + outputArea.h * static_cast<int>(band + 1) / n;
+    const PixmanImagePtr source = pixmanImageOn(stage, PIXMAN_x8r8g8b8);
+    const PixmanImagePtr target = pixmanImageOn(output, outputFormat);
+    scale(source.get(), target.get(), fit, {outputArea.x, top, outputArea.w, bottom - top}, 0, 0);
+  };
+  std::vector<std::jthread> workers;
+  for (unsigned band = 1; band < bands; ++band) workers.emplace_back(scaleBand, band);
+  scaleBand(0);
+}
+
 }  // namespace
 
 SDL_Rect StageScaler::outputArea(const StageFit& fit, const SDL_Rect& stageArea) {
@@ -44,8 +71,9 @@ void StageScaler::draw(SDL_Surface& stage, SDL_Surface& output, const StageFit& 
   if (outputArea.w <= 0 || outputArea.h <= 0) return;
   const PixmanImagePtr source = pixmanImageOn(stage, PIXMAN_x8r8g8b8);
   if (!source) return;
-  if (const PixmanImagePtr target = pixmanImageOn(output, pixmanFormat(output.format->format))) {
-    scale(source.get(), target.get(), fit, outputArea, 0, 0);
+  const pixman_format_code_t outputFormat = pixmanFormat(output.format->format);
+  if (pixmanImageOn(output, outputFormat)) {
+    scaleInBands(stage, output, outputFormat, fit, outputArea);
     return;
   }
   // A layout pixman does not write: the area is scaled apart, then converted by SDL.
