@@ -26,6 +26,9 @@ DraggableObject::DraggableObject(const std::string& dir, ContentEntryPtr config,
   objectOn->setY(-(objectOn->height() * 0.5));
   container->setRotation(rotationAmount);
   addChild(container);
+  // A piece's see-through corners may lie over a bar, where a press belongs to the button, arrow or tray
+  // picture beneath.
+  setPointerHitsShownPixelsOnly(true);
   if (objectOn->bmp && objectOn->bmp->bitmapData()) {
     kit::Matrix toPiece = objectOn->bmp->matrix();
     toPiece.concat(objectOn->matrix());

@@ -20,6 +20,9 @@ class Bitmap : public DisplayObject {
   void setSmoothing(bool v);
 
   Rectangle boundsUnder(const Matrix& toSpace) const override;
+  // Whether the point, in this object's own space, lies inside the picture on a pixel with any alpha, read
+  // at the point's coordinates rounded to the nearest whole numbers.
+  bool showsPixelAt(const Point& local) const;
 
  private:
   std::shared_ptr<BitmapData> bitmapData_;

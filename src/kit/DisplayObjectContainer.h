@@ -35,6 +35,10 @@ class DisplayObjectContainer : public InteractiveObject {
 
   bool mouseChildren() const { return mouseChildren_; }
   void setMouseChildren(bool v) { mouseChildren_ = v; }
+  // Whether pointer targeting hits the pictures inside only on their shown pixels, so that a press on a
+  // see-through part reaches what lies beneath; by default a picture is hit on its whole rectangle.
+  bool pointerHitsShownPixelsOnly() const { return pointerHitsShownPixelsOnly_; }
+  void setPointerHitsShownPixelsOnly(bool v) { pointerHitsShownPixelsOnly_ = v; }
 
   Rectangle boundsUnder(const Matrix& toSpace) const override;
   bool hitsContent(const Point& local) const override;
@@ -51,6 +55,7 @@ class DisplayObjectContainer : public InteractiveObject {
 
   std::vector<std::shared_ptr<DisplayObject>> children_;
   bool mouseChildren_ = true;
+  bool pointerHitsShownPixelsOnly_ = false;
 };
 
 }  // namespace kit

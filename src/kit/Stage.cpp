@@ -1,5 +1,6 @@
 #include "kit/Stage.h"
 
+#include "kit/Bitmap.h"
 #include "kit/MouseEvent.h"
 #include "kit/Runtime.h"
 #include "kit/TouchEvent.h"
@@ -14,9 +15,10 @@ struct Hit {
 };
 
 // Walks from the top child down. A hit on content that takes no events of its own goes to the nearest
-// ancestor that does; a container whose children take no events takes the hit of anything inside it.
+// ancestor that does; a container whose children take no events takes the hit of anything inside it. Inside
+// a container that asks for it (`shownPixelsOnly`), a picture is hit only on its shown pixels.
 Hit hitTest(const std::shared_ptr<DisplayObject>& object, const Matrix& parentToStage,
-            const Point& stagePoint) {
+            const Point& stagePoint, bool shownPixelsOnly) {
   if (!object->visible()) return {};
   Matrix toStage = object->matrix();
   toStage.concat(parentToStage);
@@ -25,12 +27,17 @@ Hit hitTest(const std::shared_ptr<DisplayObject>& object, const Matrix& parentTo
   if (!container) {
     Matrix toLocal = toStage;
     toLocal.invert();
-    return {object->hitsContent(toLocal.transformPoint(stagePoint)), nullptr};
+    const Point local = toLocal.transformPoint(stagePoint);
+    if (shownPixelsOnly)
+      if (const auto* picture = dynamic_cast<const Bitmap*>(object.get()))
+        return {picture->showsPixelAt(local), nullptr};
+    return {object->hitsContent(local), nullptr};
   }
   if (!container->mouseEnabled() && !container->mouseChildren()) return {};
+  shownPixelsOnly = shownPixelsOnly || container->pointerHitsShownPixelsOnly();
   const auto children = container->children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    Hit h = hitTest(*it, toStage, stagePoint);
+    Hit h = hitTest(*it, toStage, stagePoint, shownPixelsOnly);
     if (!h.hit) continue;
     if (!container->mouseChildren()) return {true, container};
     if (h.target) return h;
@@ -57,7 +64,7 @@ std::shared_ptr<InteractiveObject> Stage::pointerTarget(double stageX, double st
   const Point p{stageX, stageY};
   const auto children = this->children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    Hit h = hitTest(*it, Matrix(), p);
+    Hit h = hitTest(*it, Matrix(), p, pointerHitsShownPixelsOnly());
     if (h.hit) return h.target ? h.target : std::static_pointer_cast<InteractiveObject>(stage());
   }
   return std::static_pointer_cast<InteractiveObject>(stage());

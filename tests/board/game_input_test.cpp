@@ -243,6 +243,40 @@ TEST_P(GameInputTest, APieceLetGoAtOrPastAnEdgeKeepsItsPixelsBetweenTheBars) {
   }
 }
 
+// A piece flush against the bottom bar reaches over the reset button with the see-through part of its
+// picture: a press there resets the board, and a press on a pixel it shows takes it.
+TEST_P(GameInputTest, APressOnTheSeeThroughPartOfAPieceOverAButtonReachesTheButton) {
+  const auto piece = board.holdPiece("orange", 36, {512, 440});
+  ASSERT_NE(piece, nullptr);
+  board.move({870, 767});
+  board.up({870, 767});
+  ASSERT_EQ(piece->parent(), board.game->gameObjectsContainer);
+  const kit::Rectangle own = piece->opaqueBounds();
+  ASSERT_NEAR(piece->localToGlobal({own.right(), own.bottom()}).y, board.game->bottomToolbar->y(), 1e-9);
+
+  std::optional<kit::Point> overButton;
+  std::optional<kit::Point> onPiece;
+  for (double y = 600; y < 768; y += 2)
+    for (double x = 700; x < 1024; x += 2) {
+      const kit::Point p{x, y};
+      if (!piece->objectOn->bmp->hitTestPoint(x, y, true)) continue;  // outside the picture's rectangle
+      if (shows(*piece, p))
+        onPiece = onPiece.value_or(p);
+      else if (board.game->resetButt->hitTestPoint(x, y, true))
+        overButton = overButton.value_or(p);
+    }
+  ASSERT_TRUE(onPiece.has_value());
+  ASSERT_TRUE(overButton.has_value());
+
+  board.down(*onPiece);
+  EXPECT_EQ(board.held(), piece);
+  board.up(*onPiece);
+  ASSERT_EQ(board.pieces().size(), 1u);
+
+  board.tap(*overButton);
+  EXPECT_TRUE(board.pieces().empty()) << "the board was reset";
+}
+
 // A board that leaves the stage while a pointer holds an upright piece over its silhouette: the release
 // afterwards is not the board's, so no sound, no placement and no score.
 TEST_P(GameInputTest, ABoardOffTheStageLetsGoOfItsPointersSilently) {

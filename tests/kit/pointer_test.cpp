@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "kit/Bitmap.h"
+#include "kit/BitmapData.h"
 #include "kit/HeadlessStage.h"
 #include "kit/Lib.h"
 #include "kit/Memory.h"
@@ -89,6 +92,37 @@ TEST_F(Pointer, TargetingHonoursMouseEnabledAndMouseChildren) {
     kit::Lib::current()->addChild(outer);
     auto target = std::dynamic_pointer_cast<kit::DisplayObject>(stage.stage()->pointerTarget(50, 50));
     EXPECT_EQ(target->name(), c.expected) << c.enabled << c.children;
+  }
+}
+
+// A 100 x 100 picture at (20, 20) whose top-left quarter is see-through (alpha 0, colour kept), over a
+// 60 x 60 button at the origin.
+TEST_F(Pointer, APictureAskedToBeHitOnlyOnItsShownPixelsLetsPressesOnItsSeeThroughPartReachWhatIsBeneath) {
+  struct Case {
+    bool shownPixelsOnly;
+    kit::Point press;
+    std::string expected;
+  };
+  for (const Case& c : {Case{false, {30, 30}, "picture"}, Case{true, {30, 30}, "button"},
+                        Case{true, {65, 65}, "stage"}, Case{false, {100, 100}, "picture"},
+                        Case{true, {100, 100}, "picture"}, Case{true, {75, 30}, "picture"}}) {
+    kit::HeadlessStage stage;
+    stage.stage()->setName("stage");
+    std::vector<std::uint32_t> pixels(100 * 100, 0xFF336699);
+    for (int y = 0; y < 50; ++y)
+      for (int x = 0; x < 50; ++x) pixels[y * 100 + x] = 0x00336699;
+    auto picture = kit::make<kit::Sprite>();
+    picture->setName("picture");
+    picture->addChild(kit::make<kit::Bitmap>(std::make_shared<kit::BitmapData>(100, 100, pixels)));
+    picture->setX(20);
+    picture->setY(20);
+    picture->setPointerHitsShownPixelsOnly(c.shownPixelsOnly);
+    kit::Lib::current()->addChild(box("button", 0, 0, 60));
+    kit::Lib::current()->addChild(picture);
+    auto target =
+        std::dynamic_pointer_cast<kit::DisplayObject>(stage.stage()->pointerTarget(c.press.x, c.press.y));
+    EXPECT_EQ(target->name(), c.expected) << c.shownPixelsOnly << " at " << c.press.x << "," << c.press.y;
+    EXPECT_TRUE(picture->hitTestPoint(c.press.x, c.press.y)) << "its bounds keep their meaning";
   }
 }
 
